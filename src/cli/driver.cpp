@@ -1,0 +1,168 @@
+// The argument walk: places, groups, input base switches, output base lists, numbers.
+#include "cli/driver.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "number/number.h"
+#include "number/output.h"
+
+namespace {
+
+// The state of one group of arguments: numbers, then the output bases they go to.
+struct Group {
+    int input_base;
+    int output_bases[MAX_OUTPUT_BASES];
+    int output_count;
+};
+
+// A decimal as a 32-bit strtol reads it, and the index where the reading stopped.
+struct Decimal {
+    int value;
+    const char* end;
+};
+
+// long is 64 bits on some hosts: clamp to what a 32-bit strtol returns.
+Decimal read_decimal(const char* text)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    const long clamped = value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value;
+    return {static_cast<int>(clamped), end};
+}
+
+bool is_help_request(const char* argument)
+{
+    return std::strcmp(argument, "/?") == 0 || std::strcmp(argument, "-?") == 0 ||
+           std::strcmp(argument, "--help") == 0;
+}
+
+void read_places(const char* argument)
+{
+    const int value = read_decimal(argument + 1).value;
+    if (value < MIN_PLACES || value > MAX_PLACES)
+        fail("Places must be between 1 and %d: %s\n", MAX_PLACES, argument);
+    places = value;
+}
+
+// Reads "=b" or "=b-e" (text after the "=") into the group's output bases.
+void add_output_bases(Group& group, const char* text)
+{
+    if (group.output_count == MAX_OUTPUT_BASES)
+        fail("Too many output bases.\n");
+    const Decimal first = read_decimal(text);
+    check_base(first.value);
+    group.output_bases[group.output_count++] = first.value;
+    if (*first.end != '-')
+        return;  // anything else after the base is ignored: "=16x" is base 16
+
+    const int last = read_decimal(first.end + 1).value;
+    check_base(last);
+    const int step = last > first.value ? 1 : -1;
+    if (group.output_count + (last - first.value) * step > MAX_OUTPUT_BASES)
+        fail("Too many output bases.\n");
+    for (int base = first.value; base != last;) {
+        base += step;
+        group.output_bases[group.output_count++] = base;
+    }
+}
+
+void convert_number(const Group& group, const char* argument)
+{
+    if (!read_number(argument, group.input_base)) {
+        const bool too_big = errno == ERANGE;  // read before any output call
+        flush_output();                        // keep the order of the two streams
+        std::fprintf(stderr, "%s: %s\n", too_big ? "Number out of range" : "Invalid number",
+                     argument);
+        return;
+    }
+    if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
+        if (number.is_fraction)
+            print_number(group.input_base, true);
+        return;
+    }
+    for (int i = 0; i < group.output_count; ++i) {
+        print_number(group.input_base, false);
+        put_text(" = ");
+        print_number(group.output_bases[i], false);
+        end_line();
+    }
+}
+
+// A "#base" argument sets the input base and takes the next argument as a
+// number, whatever its first character.
+void convert_numbers(Group& group, char* argv[], int start, int end)
+{
+    for (int i = start; i < end; ++i) {
+        if (argv[i][0] == '#') {
+            group.input_base = read_decimal(argv[i] + 1).value;
+            check_base(group.input_base);
+            if (++i == end)
+                break;
+        }
+        convert_number(group, argv[i]);
+    }
+}
+
+// Converts the group that starts at start; returns where the next one starts.
+int convert_group(char* argv[], int start, int argc)
+{
+    Group group{DEFAULT_BASE, {}, 0};
+    int numbers_end = start;
+    while (numbers_end < argc && argv[numbers_end][0] != '=')
+        ++numbers_end;
+
+    // All output bases are read, and their errors raised, before any number.
+    int next = numbers_end;
+    while (next < argc && argv[next][0] == '=')
+        add_output_bases(group, argv[next++] + 1);
+    if (group.output_count == 0)
+        group.output_bases[group.output_count++] = DEFAULT_BASE;
+
+    convert_numbers(group, argv, start, numbers_end);
+    return next;
+}
+
+}  // namespace
+
+int run_command(int argc, char* argv[])
+{
+    if (argc < 2 || is_help_request(argv[1]))
+        show_usage();
+    int start = 1;
+    if (argv[1][0] == '*') {
+        read_places(argv[1]);
+        start = 2;
+    }
+    while (start < argc)
+        start = convert_group(argv, start, argc);
+    return 0;
+}
+
+void check_base(int base)
+{
+    if (base < MIN_BASE || base > MAX_BASE)
+        fail("Invalid base: %d\n", base);
+}
+
+void fail(const char* format, ...)
+{
+    flush_output();  // result lines come before the message
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    end_command(1);
+}
+
+int checked_status(int status)
+{
+    if (flush_output())
+        return status;
+    std::fprintf(stderr, "Write error: %s\n", std::strerror(output_error()));
+    return 1;
+}

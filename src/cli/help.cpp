@@ -1,0 +1,35 @@
+// The help text.
+#include <cstdio>
+
+#include "cli/driver.h"
+#include "number/number.h"
+#include "number/output.h"
+
+#ifndef TARVEX_VERSION
+#error "TARVEX_VERSION comes from the project version in CMakeLists.txt"
+#endif
+
+void show_usage()
+{
+    const int written = std::printf(
+        "Tarvex %s\n"
+        "Number base converter\n"
+        "Copyright (c) 2026 the Tarvex developers, MIT License\n"
+        "\n"
+        "Convert numbers in any base (2-%d) to any other base(s).\n"
+        "\n"
+        "tarvex [*places] [#base] number... [=base[-base]]...\n"
+        "\n"
+        "  *places  Maximum number of digits after the point (default %d)\n"
+        "  #base    Input base (default 10)\n"
+        "  number   Number(s) in the input base\n"
+        "  =base    Output base(s) (default 10)\n"
+        "\n"
+        "Numbers can contain points and fractions, but are limited to 32 bits.\n"
+        "If a minus sign is present, it is ignored.\n"
+        "Eg: 3.333333 3,333333 3-1/3 3+1/3 \"3 1/3\"\n",
+        TARVEX_VERSION, MAX_BASE, places);
+    if (written < 0)
+        note_output_failure();
+    end_command(0);
+}

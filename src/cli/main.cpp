@@ -1,0 +1,14 @@
+// The command's entry point.
+#include <cstdlib>
+
+#include "cli/driver.h"
+
+void end_command(int status)
+{
+    std::exit(checked_status(status));
+}
+
+int main(int argc, char* argv[])
+{
+    return checked_status(run_command(argc, argv));
+}

@@ -1,0 +1,72 @@
+// The conversion subsystem: the current number, its settings and the operations.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int MIN_BASE = 2;
+inline constexpr int MAX_BASE = 36;
+inline constexpr int DEFAULT_BASE = 10;
+inline constexpr int MIN_PLACES = 1;
+inline constexpr int MAX_PLACES = 31;
+inline constexpr int DEFAULT_PLACES = 9;
+inline constexpr int MAX_OUTPUT_BASES = 35;  // every base from 2 to 36 once
+
+// Longest digit field: 32 binary digits and the terminator.
+inline constexpr std::size_t FIELD_CHARS = 32 + 1;
+// Longest value: 32 whole digits, the point, MAX_PLACES fraction digits, the terminator.
+inline constexpr std::size_t VALUE_CHARS = 32 + 1 + MAX_PLACES + 1;
+
+// Value = whole + numerator / denominator, kept exactly as read.
+struct Number {
+    std::uint32_t whole;
+    std::uint32_t numerator;
+    std::uint32_t denominator;  // not reduced; 1 when no point or fraction was written
+    bool is_fraction;           // written with "/": selects the fraction forms
+};
+
+// The conversion's whole state: the driver sets places once, before the
+// first number; the reader writes number and point; the writer reads them.
+extern Number number;
+extern int places;  // most digits after the point, MIN_PLACES..MAX_PLACES
+extern char point;  // "." or ",", whichever last followed a whole field
+
+// A fixed-size text returned by value, so that two results can meet in one
+// output call without a shared static buffer and without allocation.
+template <std::size_t N>
+struct Text {
+    char chars[N];
+    const char* c_str() const { return chars; }
+};
+using FieldText = Text<FIELD_CHARS>;
+using ValueText = Text<VALUE_CHARS>;
+
+// One digit field as read: its value and the index just after its last digit.
+struct Field {
+    std::uint32_t value;
+    std::size_t end;
+};
+
+// The largest value that can be multiplied by base without leaving 32 bits.
+constexpr std::uint32_t field_limit(int base)
+{
+    return UINT32_MAX / static_cast<std::uint32_t>(base);
+}
+
+// Reads one unsigned 32-bit field of text from position, like a 32-bit
+// strtoul; sets errno to ERANGE on overflow and never clears it.
+Field read_field(const char* text, std::size_t position, int base);
+
+// The digits of value in base, most significant first, upper-case letters.
+FieldText digits_of(std::uint32_t value, int base);
+
+// Reads text in base into number. False when text is left over, a field
+// overflowed (errno is then ERANGE) or a fraction has denominator 0.
+bool read_number(const char* text, int base);
+
+// The current number in positional notation in base, cut to places digits.
+ValueText value_string(int base);
+
+// Writes one side of a result line in base to standard output; a final
+// fraction is written instead as a complete line of its own.
+void print_number(int base, bool final);

@@ -1,0 +1,429 @@
+// End-to-end tests: the built command run with an argument vector, no shell,
+// its standard output, standard error and exit status compared byte for byte.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status;
+};
+
+std::string contents_of(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
+        text.append(chunk, n);
+    std::fclose(file);
+    return text;
+}
+
+// Runs the command with exactly these arguments and an empty environment.
+RunResult run_tarvex(const std::vector<const char*>& args)
+{
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_TRUE(out != nullptr && err != nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+
+    std::vector<char*> argv{const_cast<char*>(TARVEX_BIN)};
+    for (const char* arg : args)
+        argv.push_back(const_cast<char*>(arg));
+    argv.push_back(nullptr);
+    char* no_environment[] = {nullptr};
+
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, TARVEX_BIN, &actions, nullptr, argv.data(), no_environment);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(spawned, 0);
+    int wait_status = 0;
+    EXPECT_EQ(waitpid(pid, &wait_status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(wait_status));
+    return {contents_of(out), contents_of(err), WEXITSTATUS(wait_status)};
+}
+
+struct CliCase {
+    std::vector<const char*> args;
+    const char* out;
+    const char* err;
+    int status;
+};
+
+std::string describe(const std::vector<const char*>& args)
+{
+    std::string text = "tarvex";
+    for (const char* arg : args)
+        text += std::string(" [") + arg + "]";
+    return text;
+}
+
+void expect_cases(const std::vector<CliCase>& cases)
+{
+    for (const CliCase& c : cases) {
+        SCOPED_TRACE(describe(c.args));
+        const RunResult result = run_tarvex(c.args);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.status, c.status);
+    }
+}
+
+const char* const HELP =
+    "Tarvex 1.00\n"
+    "Number base converter\n"
+    "Copyright (c) 2026 the Tarvex developers, MIT License\n"
+    "\n"
+    "Convert numbers in any base (2-36) to any other base(s).\n"
+    "\n"
+    "tarvex [*places] [#base] number... [=base[-base]]...\n"
+    "\n"
+    "  *places  Maximum number of digits after the point (default 9)\n"
+    "  #base    Input base (default 10)\n"
+    "  number   Number(s) in the input base\n"
+    "  =base    Output base(s) (default 10)\n"
+    "\n"
+    "Numbers can contain points and fractions, but are limited to 32 bits.\n"
+    "If a minus sign is present, it is ignored.\n"
+    "Eg: 3.333333 3,333333 3-1/3 3+1/3 \"3 1/3\"\n";
+
+TEST(Help, ShownOnlyForAnExactFirstArgument)
+{
+    expect_cases({
+        {{}, HELP, "", 0},
+        {{"/?"}, HELP, "", 0},
+        {{"-?"}, HELP, "", 0},
+        {{"--help"}, HELP, "", 0},
+        {{"--help", "=2"}, HELP, "", 0},
+        {{"-?x"}, "", "Invalid number: -?x\n", 0},
+        {{"5", "--help"}, "", "Invalid number: --help\n", 0},
+        {{"*5", "--help"}, "", "Invalid number: --help\n", 0},
+    });
+}
+
+TEST(Places, ReadFromTheFirstArgumentOnly)
+{
+    expect_cases({
+        {{"*0"}, "", "Places must be between 1 and 31: *0\n", 1},
+        {{"*32", "1"}, "", "Places must be between 1 and 31: *32\n", 1},
+        {{"*"}, "", "Places must be between 1 and 31: *\n", 1},
+        {{"*-5"}, "", "Places must be between 1 and 31: *-5\n", 1},
+        {{"*4294967297"}, "", "Places must be between 1 and 31: *4294967297\n", 1},
+        {{"*%s%n"}, "", "Places must be between 1 and 31: *%s%n\n", 1},
+        {{"*5"}, "", "", 0},
+        {{"*5x", "1/3"}, "1/3 = 0.33333 (base 10)\n", "", 0},
+        {{"* +1", "2/3"}, "2/3 = 0.6 (base 10)\n", "", 0},
+        {{"*3", "3.14159", "=16"}, "3.141 base 10 = 3.243 base 16\n", "", 0},
+        {{"*31", "1/3", "=2"},
+         "1/3 (0.3333333333333333333333333333333) base 10 = "
+         "1/11 (0.0101010101010101010101010101010) base 2\n",
+         "",
+         0},
+        {{"*5", "*5"}, "", "Invalid number: *5\n", 0},
+        {{"1", "*5"}, "", "Invalid number: *5\n", 0},
+    });
+}
+
+TEST(Groups, EachNumberGoesToItsGroupsOutputBases)
+{
+    expect_cases({
+        {{"255", "=16"}, "255 base 10 = FF base 16\n", "", 0},
+        {{"10"}, "", "", 0},
+        {{"10", "=10"}, "", "", 0},
+        {{"#16", "FF"}, "FF base 16 = 255 base 10\n", "", 0},
+        {{"10", "=16", "20", "=2", "=8", "30"},
+         "10 base 10 = A base 16\n20 base 10 = 10100 base 2\n20 base 10 = 24 base 8\n",
+         "",
+         0},
+        {{"=16", "10"}, "", "", 0},
+        {{"1", "=2", "=2"}, "1 base 10 = 1 base 2\n1 base 10 = 1 base 2\n", "", 0},
+        {{"7", "=5-5"}, "7 base 10 = 12 base 5\n", "", 0},
+        {{"7", "=9-7"},
+         "7 base 10 = 7 base 9\n7 base 10 = 7 base 8\n7 base 10 = 10 base 7\n",
+         "",
+         0},
+        {{"10", "=16x"}, "10 base 10 = A base 16\n", "", 0},
+        {{"10", "= +16"}, "10 base 10 = A base 16\n", "", 0},
+        {{"10", "=3x-5"}, "10 base 10 = 101 base 3\n", "", 0},
+        {{"10", "=3-5-2"},
+         "10 base 10 = 101 base 3\n10 base 10 = 22 base 4\n10 base 10 = 20 base 5\n",
+         "",
+         0},
+        {{"10", "=3- 4"}, "10 base 10 = 101 base 3\n10 base 10 = 22 base 4\n", "", 0},
+    });
+}
+
+TEST(Groups, InputBaseSwitches)
+{
+    expect_cases({
+        {{"#16", "#8", "10"}, "10 base 16 = 16 base 10\n", "Invalid number: #8\n", 0},
+        {{"#16", "=2"}, "", "", 0},
+        {{"1", "#16", "=2"}, "1 base 10 = 1 base 2\n", "", 0},
+        {{"#16", "10", "=16", "10"}, "", "", 0},
+        {{"#16", "A", "=16", "#2", "10"}, "10 base 2 = 2 base 10\n", "", 0},
+        {{"#16", "*5", "=2"}, "", "Invalid number: *5\n", 0},
+        {{"#2", "12"}, "", "Invalid number: 12\n", 0},
+        {{"# 8", "17"}, "17 base 8 = 15 base 10\n", "", 0},
+    });
+}
+
+// 7 in each base from 2 to 36, in ascending order.
+std::string sevens(int from, int to)
+{
+    const char* const digits_below_8[] = {"111", "21", "13", "12", "11", "10"};
+    std::string lines;
+    const int step = from <= to ? 1 : -1;
+    for (int base = from;; base += step) {
+        lines += "7 base 10 = ";
+        lines += base < 8 ? digits_below_8[base - 2] : "7";
+        lines += " base " + std::to_string(base) + "\n";
+        if (base == to)
+            return lines;
+    }
+}
+
+TEST(Groups, RangesOfOutputBases)
+{
+    EXPECT_EQ(run_tarvex({"7", "=2-36"}).out, sevens(2, 36));
+    EXPECT_EQ(run_tarvex({"7", "=36-2"}).out, sevens(36, 2));
+    EXPECT_EQ(run_tarvex({"7", "=2", "=3-36"}).out, sevens(2, 36));
+    EXPECT_EQ(run_tarvex({"7", "=2-18", "=19-36"}).out, sevens(2, 36));
+}
+
+TEST(Errors, CommandErrorsEndAtOnceWithStatus1)
+{
+    expect_cases({
+        {{"7", "=2-36", "=3"}, "", "Too many output bases.\n", 1},
+        {{"7", "=2", "=2-36"}, "", "Too many output bases.\n", 1},
+        {{"7", "=2-36", "=99"}, "", "Too many output bases.\n", 1},
+        {{"7", "=2-35", "=1"}, "", "Invalid base: 1\n", 1},
+        {{"#37", "1"}, "", "Invalid base: 37\n", 1},
+        {{"#1"}, "", "Invalid base: 1\n", 1},
+        {{"#", "1"}, "", "Invalid base: 0\n", 1},
+        {{"10", "=1"}, "", "Invalid base: 1\n", 1},
+        {{"10", "="}, "", "Invalid base: 0\n", 1},
+        {{"10", "=-16"}, "", "Invalid base: -16\n", 1},
+        {{"10", "=2-"}, "", "Invalid base: 0\n", 1},
+        {{"10", "=3-1"}, "", "Invalid base: 1\n", 1},
+        {{"10", "=2-37"}, "", "Invalid base: 37\n", 1},
+        // 32-bit decimal reading: never wraps to a small base
+        {{"10", "=4294967312"}, "", "Invalid base: 2147483647\n", 1},
+        {{"10", "=-4294967312"}, "", "Invalid base: -2147483648\n", 1},
+        {{"#4294967312", "1"}, "", "Invalid base: 2147483647\n", 1},
+        {{"10", "=2-4294967299"}, "", "Invalid base: 2147483647\n", 1},
+        // Lines already written stay written; a later group's list is read first
+        {{"5", "=2", "x", "=37"}, "5 base 10 = 101 base 2\n", "Invalid base: 37\n", 1},
+        {{"5", "=2", "6", "#40", "7"}, "5 base 10 = 101 base 2\n", "Invalid base: 40\n", 1},
+        {{"x", "=2", "=2-36"}, "", "Too many output bases.\n", 1},
+    });
+}
+
+TEST(Errors, RejectedNumbersAreReportedAndSkipped)
+{
+    expect_cases({
+        {{"abc"}, "", "Invalid number: abc\n", 0},
+        {{"4294967296"}, "", "Number out of range: 4294967296\n", 0},
+        {{"99999999999x"}, "", "Number out of range: 99999999999x\n", 0},
+        {{"abc", "5", "=2"}, "5 base 10 = 101 base 2\n", "Invalid number: abc\n", 0},
+        {{"%s%n%d", "=2"}, "", "Invalid number: %s%n%d\n", 0},
+        {{"\xc3\xa9", "=2"}, "", "Invalid number: \xc3\xa9\n", 0},
+        {{"5\xbd", "=2"}, "", "Invalid number: 5\xbd\n", 0},
+        {{"#16", "\xff"}, "", "Invalid number: \xff\n", 0},
+        {{"10", "=\xff"}, "", "Invalid base: 0\n", 1},
+        {{"#\xe9"}, "", "Invalid base: 0\n", 1},
+        {{"*\xa0"}, "", "Places must be between 1 and 31: *\xa0\n", 1},
+        {{"\xa0"
+          "5",
+          "=2"},
+         "",
+         "Invalid number: \xa0"
+         "5\n",
+         0},
+    });
+}
+
+TEST(WholeNumbers, SignsWhiteSpaceAndPrefixes)
+{
+    expect_cases({
+        {{"-5", "=16"}, "5 base 10 = 5 base 16\n", "", 0},
+        {{"+5", "=16"}, "5 base 10 = 5 base 16\n", "", 0},
+        {{" \t5", "=16"}, "5 base 10 = 5 base 16\n", "", 0},
+        {{"--5", "=16"}, "4294967291 base 10 = FFFFFFFB base 16\n", "", 0},
+        {{"-", "=2"}, "0 base 10 = 0 base 2\n", "", 0},
+        {{"", "=2"}, "0 base 10 = 0 base 2\n", "", 0},
+        {{"#16", "0x1F"}, "1F base 16 = 31 base 10\n", "", 0},
+        {{"#16", "--0X1f"}, "FFFFFFE1 base 16 = 4294967265 base 10\n", "", 0},
+        {{"0x1F"}, "", "Invalid number: 0x1F\n", 0},
+        {{"#16", "0x"}, "", "Invalid number: 0x\n", 0},
+        {{"#36", "0x", "=10"}, "X base 36 = 33 base 10\n", "", 0},
+        {{"#16", "ff", "=2"}, "FF base 16 = 11111111 base 2\n", "", 0},
+        {{"4294967295", "=2"},
+         "4294967295 base 10 = 11111111111111111111111111111111 base 2\n",
+         "",
+         0},
+        {{"4294967295", "=36"}, "4294967295 base 10 = 1Z141Z3 base 36\n", "", 0},
+        {{"#36", "1Z141Z3"}, "1Z141Z3 base 36 = 4294967295 base 10\n", "", 0},
+        {{"#36", "1Z141Z4"}, "", "Number out of range: 1Z141Z4\n", 0},
+        {{"#2", "100000000000000000000000000000000"},
+         "",
+         "Number out of range: 100000000000000000000000000000000\n",
+         0},
+    });
+}
+
+TEST(PointNumbers, KeepTheUsersPoint)
+{
+    expect_cases({
+        {{"3.5", "=2"}, "3.5 base 10 = 11.1 base 2\n", "", 0},
+        {{"3,5", "=2"}, "3,5 base 10 = 11,1 base 2\n", "", 0},
+        {{"3,5", "1/3"}, "1/3 = 0,333333333 (base 10)\n", "", 0},
+        {{"3,x", "1/3"}, "1/3 = 0,333333333 (base 10)\n", "Invalid number: 3,x\n", 0},
+        {{"3,5", "1.5/2", "0.5", "=2"},
+         "3,5 base 10 = 11,1 base 2\n0.5 base 10 = 0.1 base 2\n",
+         "Invalid number: 1.5/2\n",
+         0},
+        {{"1/2,5", "1/4"}, "1/4 = 0.25 (base 10)\n", "Invalid number: 1/2,5\n", 0},
+        {{"0.5", "=2"}, "0.5 base 10 = 0.1 base 2\n", "", 0},
+        {{"0.1", "=3"}, "0.1 base 10 = 0.002200220 base 3\n", "", 0},
+        {{"3.", "=2"}, "3 base 10 = 11 base 2\n", "", 0},
+        {{".", "=2"}, "0 base 10 = 0 base 2\n", "", 0},
+        {{"1.00000000", "=2"}, "1 base 10 = 1 base 2\n", "", 0},
+        {{"#36", "z.z", "=10"}, "Z.Z base 36 = 35.972222222 base 10\n", "", 0},
+        {{"0.3", "=10-11"},
+         "0.3 base 10 = 0.3 base 10\n0.3 base 10 = 0.333333333 base 11\n",
+         "",
+         0},
+        {{"3.5.1"}, "", "Invalid number: 3.5.1\n", 0},
+        {{"3.x"}, "", "Invalid number: 3.x\n", 0},
+        {{"3.5 "}, "", "Invalid number: 3.5 \n", 0},
+    });
+}
+
+TEST(PointNumbers, DigitsAfterThePointFitInThirtyTwoBits)
+{
+    expect_cases({
+        {{"1.123456789", "=16"}, "1.123456789 base 10 = 1.1F9ADD373 base 16\n", "", 0},
+        {{"1.0000000001"}, "", "Number out of range: 1.0000000001\n", 0},
+        {{"#2", "0.1111111111111111111111111111111", "=10"},
+         "0.111111111 base 2 = 0.999999996 base 10\n",
+         "",
+         0},
+        {{"#2", "0.11111111111111111111111111111111"},
+         "",
+         "Number out of range: 0.11111111111111111111111111111111\n",
+         0},
+        {{"#36", "0.zzzzzz", "=10"}, "0.ZZZZZ4 base 36 = 0.999999996 base 10\n", "", 0},
+        {{"#36", "0.zzzzzzz"}, "", "Number out of range: 0.zzzzzzz\n", 0},
+        {{"1.99999999999x"}, "", "Number out of range: 1.99999999999x\n", 0},
+        // Every character the field consumes counts: white space, sign, "0x"
+        {{"3. 5", "=5"}, "3.05 base 10 = 3.011111111 base 5\n", "", 0},
+        {{"3.+5", "=5"}, "3.05 base 10 = 3.011111111 base 5\n", "", 0},
+        {{"#16", "1.0x1", "=10"}, "1.001 base 16 = 1.000244140 base 10\n", "", 0},
+    });
+}
+
+TEST(Fractions, MixedPlainAndSums)
+{
+    expect_cases({
+        {{"3 1/2", "=2"}, "3 1/2 (3.5) base 10 = 11 1/10 (11.1) base 2\n", "", 0},
+        {{"3+1/2", "=2"}, "3 1/2 (3.5) base 10 = 11 1/10 (11.1) base 2\n", "", 0},
+        {{"3-1/2", "=2"}, "3 1/2 (3.5) base 10 = 11 1/10 (11.1) base 2\n", "", 0},
+        {{"7/2", "=2"}, "7/2 (3.5) base 10 = 111/10 (11.1) base 2\n", "", 0},
+        {{"3 1/3", "=3"}, "3 1/3 (3.333333333) base 10 = 10 1/10 (10.1) base 3\n", "", 0},
+        {{"1/3", "=16"}, "1/3 (0.333333333) base 10 = 1/3 (0.555555555) base 16\n", "", 0},
+        {{"2/3"}, "2/3 = 0.666666666 (base 10)\n", "", 0},
+        {{"4/2", "=3"}, "4/2 (2) base 10 = 11/2 (2) base 3\n", "", 0},
+        {{"3 4/3", "=2"},
+         "3 4/3 (4.333333333) base 10 = 11 100/11 (100.010101010) base 2\n",
+         "",
+         0},
+        {{"3 /3", "=2"}, "3 0/3 (3) base 10 = 11 0/11 (11) base 2\n", "", 0},
+        {{"/3", "=2"}, "0/3 (0) base 10 = 0/11 (0) base 2\n", "", 0},
+        {{"3+5", "=2"}, "8 base 10 = 1000 base 2\n", "", 0},
+        {{"3-5", "=16"}, "8 base 10 = 8 base 16\n", "", 0},
+        {{"3+", "=2"}, "3 base 10 = 11 base 2\n", "", 0},
+        {{"5 ", "=2"}, "5 base 10 = 101 base 2\n", "", 0},
+        {{"#16", "a b/c", "=10"},
+         "A B/C (A.EAAAAAAAA) base 16 = 10 11/12 (10.916666666) base 10\n",
+         "",
+         0},
+    });
+}
+
+TEST(Fractions, RejectedForms)
+{
+    expect_cases({
+        {{"3\t1/3"}, "", "Invalid number: 3\t1/3\n", 0},
+        {{"3 1/3 "}, "", "Invalid number: 3 1/3 \n", 0},
+        {{"1/3 "}, "", "Invalid number: 1/3 \n", 0},
+        {{"3/4/5"}, "", "Invalid number: 3/4/5\n", 0},
+        {{"1/2.5"}, "", "Invalid number: 1/2.5\n", 0},
+        {{"3 x"}, "", "Invalid number: 3 x\n", 0},
+        {{"1/99999999999"}, "", "Number out of range: 1/99999999999\n", 0},
+        // A zero denominator has no value: rejected, and the run goes on
+        {{"3/0", "3/", "1 2/0", "0/0", "1/2"},
+         "1/2 = 0.5 (base 10)\n",
+         "Invalid number: 3/0\nInvalid number: 3/\nInvalid number: 1 2/0\n"
+         "Invalid number: 0/0\n",
+         0},
+    });
+}
+
+TEST(Fractions, ShownAloneInTheirOwnBase)
+{
+    expect_cases({
+        {{"1/3"}, "1/3 = 0.333333333 (base 10)\n", "", 0},
+        {{"3 1/3"}, "3 1/3 = 3.333333333 (base 10)\n", "", 0},
+        {{"5/1"}, "5/1 = 5 (base 10)\n", "", 0},
+        {{"1 1/1"}, "1 1/1 = 2 (base 10)\n", "", 0},
+        {{"#3", "1/2", "=3"}, "1/2 = 0.111111111 (base 3)\n", "", 0},
+        {{"3.5", "3+5"}, "", "", 0},
+        {{"1/3", "=10", "=10"},
+         "1/3 (0.333333333) base 10 = 1/3 (0.333333333) base 10\n"
+         "1/3 (0.333333333) base 10 = 1/3 (0.333333333) base 10\n",
+         "",
+         0},
+    });
+}
+
+TEST(Fractions, ValuesAtTheEdgesOfThirtyTwoBits)
+{
+    expect_cases({
+        // The whole part wraps modulo 2^32 when the carry passes it
+        {{"4294967295 4294967295/1"}, "4294967295 4294967295/1 = 4294967294 (base 10)\n", "", 0},
+        {{"4294967295/1"}, "4294967295/1 = 4294967295 (base 10)\n", "", 0},
+        // Halving before the point moves the value slightly
+        {{"0.999999999", "=16"}, "0.999999996 base 10 = 0.FFFFFFEED base 16\n", "", 0},
+        {{"500000000/1000000001"}, "500000000/1000000001 = 0.5 (base 10)\n", "", 0},
+        // Products past 32 bits after the first digit
+        {{"0.123456789", "=16"}, "0.123456789 base 10 = 0.1F9ADD373 base 16\n", "", 0},
+        {{"0.123456789", "=11"}, "0.123456789 base 10 = 0.13A359261 base 11\n", "", 0},
+        // Halving that would make the numerator equal the denominator
+        {{"429496730/429496731", "=2"},
+         "429496730/429496731 (0.999999995) base 10 = "
+         "11001100110011001100110011010/11001100110011001100110011011 (0.111111111) base 2\n",
+         "",
+         0},
+        {{"4294967294/4294967295", "=36"},
+         "4294967294/4294967295 (0.999999996) base 10 = 1Z141Z2/1Z141Z3 (0.ZZZZZ3KA6) base 36\n",
+         "",
+         0},
+    });
+}
+
+}  // namespace
