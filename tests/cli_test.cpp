@@ -1,8 +1,12 @@
 // End-to-end tests: the built command run with an argument vector, no shell,
 // its standard output, standard error and exit status compared byte for byte.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
 
 #include <cstdio>
 #include <string>
@@ -11,12 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RunResult {
-    std::string out;
-    std::string err;
-    int status;
-};
 
 std::string contents_of(std::FILE* file)
 {
@@ -29,16 +27,52 @@ std::string contents_of(std::FILE* file)
     return text;
 }
 
-// Runs the command with exactly these arguments and an empty environment.
-RunResult run_tarvex(const std::vector<const char*>& args)
-{
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    EXPECT_TRUE(out != nullptr && err != nullptr);
+// Where the command's standard output goes.
+enum class Output { file, full_device, closed, pipe_without_reader };
 
+struct RunResult {
+    std::string out;
+    std::string err;
+    int status;  // the exit status, or 128 + the signal that ended the command
+};
+
+// Sends standard output where asked; returns the file that collects it, if any.
+std::FILE* route_output(posix_spawn_file_actions_t* actions, Output output, int* pipe_end)
+{
+    switch (output) {
+        case Output::file: {
+            std::FILE* file = std::tmpfile();
+            EXPECT_NE(file, nullptr);
+            posix_spawn_file_actions_adddup2(actions, fileno(file), STDOUT_FILENO);
+            return file;
+        }
+        case Output::full_device:
+            posix_spawn_file_actions_addopen(actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+            return nullptr;
+        case Output::closed:
+            posix_spawn_file_actions_addclose(actions, STDOUT_FILENO);
+            return nullptr;
+        case Output::pipe_without_reader: {
+            int ends[2];
+            EXPECT_EQ(pipe(ends), 0);
+            close(ends[0]);  // the reader is gone before the first write
+            *pipe_end = ends[1];
+            posix_spawn_file_actions_adddup2(actions, ends[1], STDOUT_FILENO);
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// Runs the command with exactly these arguments and an empty environment.
+RunResult run_tarvex(const std::vector<const char*>& args, Output output = Output::file)
+{
+    std::FILE* err = std::tmpfile();
+    EXPECT_NE(err, nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+    int pipe_end = -1;
+    std::FILE* out = route_output(&actions, output, &pipe_end);
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
 
     std::vector<char*> argv{const_cast<char*>(TARVEX_BIN)};
@@ -51,11 +85,14 @@ RunResult run_tarvex(const std::vector<const char*>& args)
     const int spawned =
         posix_spawn(&pid, TARVEX_BIN, &actions, nullptr, argv.data(), no_environment);
     posix_spawn_file_actions_destroy(&actions);
+    if (pipe_end >= 0)
+        close(pipe_end);
     EXPECT_EQ(spawned, 0);
     int wait_status = 0;
     EXPECT_EQ(waitpid(pid, &wait_status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(wait_status));
-    return {contents_of(out), contents_of(err), WEXITSTATUS(wait_status)};
+    const int status =
+        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+    return {out != nullptr ? contents_of(out) : "", contents_of(err), status};
 }
 
 struct CliCase {
@@ -424,6 +461,146 @@ TEST(Fractions, ValuesAtTheEdgesOfThirtyTwoBits)
          "",
          0},
     });
+}
+
+TEST(WriteErrors, OutputThatCannotBeWrittenIsNoSuccess)
+{
+    const char* const full = "Write error: No space left on device\n";
+    const char* const closed = "Write error: Bad file descriptor\n";
+    const struct {
+        std::vector<const char*> args;
+        Output output;
+        std::string err;
+    } cases[] = {
+        {{"255", "=16"}, Output::full_device, full},
+        {{}, Output::full_device, full},
+        {{"3 1/3"}, Output::full_device, full},
+        {{"5", "=2", "x", "=37"}, Output::full_device, std::string("Invalid base: 37\n") + full},
+        {{"5", "=2", "abc"}, Output::full_device, std::string("Invalid number: abc\n") + full},
+        {{"255", "=16"}, Output::closed, closed},
+        {{"--help"}, Output::closed, closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(describe(c.args));
+        const RunResult result = run_tarvex(c.args, c.output);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.status, 1);
+    }
+}
+
+TEST(WriteErrors, NothingToWriteIsNoFailure)
+{
+    const RunResult result = run_tarvex({"10", "abc"}, Output::full_device);
+    EXPECT_EQ(result.err, "Invalid number: abc\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(WriteErrors, AReaderThatLeavesEndsTheCommandQuietly)
+{
+    // Also when this test process ignores the signal, as some parents do.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    const RunResult result = run_tarvex({"7", "=2-36"}, Output::pipe_without_reader);
+    std::signal(SIGPIPE, previous);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 128 + SIGPIPE);
+}
+
+// Every byte from 1 to 255 as a whole number argument: the digits and the
+// five characters that read as 0 ("-", "+", " ", ".", ",") are numbers;
+// every other byte is an invalid number.
+TEST(AnyByte, AsANumber)
+{
+    std::vector<std::string> texts;
+    std::string out;
+    std::string err;
+    for (int byte = 1; byte <= 255; ++byte) {
+        const char c = static_cast<char>(byte);
+        if (c == '#' || c == '=' || c == '*')
+            continue;  // argument kinds of their own
+        texts.emplace_back(1, c);
+        if (c >= '0' && c <= '9') {
+            const char* const binary[] = {"0",   "1",   "10",  "11",   "100",
+                                          "101", "110", "111", "1000", "1001"};
+            out += std::string(1, c) + " base 10 = " + binary[c - '0'] + " base 2\n";
+        } else if (c == '-' || c == '+' || c == ' ' || c == '.' || c == ',') {
+            out += "0 base 10 = 0 base 2\n";
+        } else {
+            err += "Invalid number: " + std::string(1, c) + "\n";
+        }
+    }
+    std::vector<const char*> args;
+    for (const std::string& text : texts)
+        args.push_back(text.c_str());
+    args.push_back("=2");
+    const RunResult result = run_tarvex(args);
+    EXPECT_EQ(result.out, out);
+    EXPECT_EQ(result.err, err);
+    EXPECT_EQ(result.status, 0);
+}
+
+// Every byte from 1 to 255 after "*", "#" and "=": only the digits that make a
+// valid setting are accepted; every other byte reads as 0 and is rejected.
+TEST(AnyByte, InSettings)
+{
+    for (int byte = 1; byte <= 255; ++byte) {
+        const char c = static_cast<char>(byte);
+        const bool is_digit = c >= '0' && c <= '9';
+        const std::string value = is_digit ? std::string(1, c) : "0";
+        const std::string places = std::string("*") + c;
+        const std::string input_base = std::string("#") + c;
+        const std::string output_base = std::string("=") + c;
+        SCOPED_TRACE(testing::Message() << "byte " << byte);
+
+        const RunResult p = run_tarvex({places.c_str(), "1/2", "=3"});
+        if (is_digit && c != '0')
+            EXPECT_EQ(p.out, "1/2 (0.5) base 10 = 1/2 (0." +
+                                 std::string(static_cast<std::size_t>(c - '0'), '1') +
+                                 ") base 3\n");
+        else
+            EXPECT_EQ(p.err, "Places must be between 1 and 31: " + places + "\n");
+
+        const RunResult i = run_tarvex({input_base.c_str(), "1", "=10"});
+        const RunResult o = run_tarvex({"1", output_base.c_str()});
+        if (is_digit && c >= '2') {
+            EXPECT_EQ(i.status, 0);
+            EXPECT_EQ(o.status, 0);
+            EXPECT_EQ(o.out, "1 base 10 = 1 base " + value + "\n");
+        } else {
+            EXPECT_EQ(i.err, "Invalid base: " + value + "\n");
+            EXPECT_EQ(o.err, "Invalid base: " + value + "\n");
+        }
+    }
+}
+
+TEST(Size, LongArgumentsAndManyArguments)
+{
+    // The longest single argument Linux passes to a program is 128 KiB.
+    const std::string digits(131072 - 3, '7');
+    RunResult result = run_tarvex({digits.c_str()});
+    EXPECT_EQ(result.err, "Number out of range: " + digits + "\n");
+    EXPECT_EQ(result.status, 0);
+
+    const std::string fraction = "1." + digits;
+    result = run_tarvex({fraction.c_str()});
+    EXPECT_EQ(result.err, "Number out of range: " + fraction + "\n");
+
+    std::vector<std::string> numbers;
+    std::string out;
+    for (int i = 0; i < 100000; ++i) {
+        numbers.push_back(std::to_string(static_cast<std::uint32_t>(i) * 42949u));
+        const std::string line = numbers.back() + " base 10 = " + numbers.back() + " base 10\n";
+        out += line + line;
+    }
+    std::vector<const char*> args;
+    for (const std::string& number : numbers)
+        args.push_back(number.c_str());
+    args.push_back("=10");
+    args.push_back("=10");
+    result = run_tarvex(args);
+    // Compared whole: a diff of megabytes would take minutes to print.
+    EXPECT_TRUE(result.out == out)
+        << result.out.size() << " bytes for " << out.size() << " expected";
+    EXPECT_EQ(result.status, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Unit tests of the number routines, where an end-to-end failure would be hard to locate.
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,18 @@ TEST_F(NumberTest, ValueStringHonoursPlaces)
     EXPECT_STREQ(value_string(2).c_str(), "0.0");
     places = MAX_PLACES;
     EXPECT_STREQ(value_string(2).c_str(), "0.0101010101010101010101010101010");
+}
+
+TEST_F(NumberTest, ReadsAMillionDigits)
+{
+    const std::string digits(1000000, '7');
+    EXPECT_FALSE(read_number(digits.c_str(), 10));
+    EXPECT_EQ(errno, ERANGE);
+    EXPECT_FALSE(read_number(("0." + digits).c_str(), 10));
+    EXPECT_EQ(errno, ERANGE);
+    const std::string zeros(1000000, '0');
+    EXPECT_TRUE(read_number((zeros + "7").c_str(), 10));
+    EXPECT_EQ(number.whole, 7u);
 }
 
 }  // namespace

@@ -35,6 +35,22 @@ Decimal read_decimal(const char* text)
     return {static_cast<int>(clamped), end};
 }
 
+// Writes a message to standard error, after the result lines before it.
+void vreport(const char* format, std::va_list arguments)
+{
+    flush_output();
+    // Nothing is left to tell when standard error itself cannot be written.
+    (void)std::vfprintf(stderr, format, arguments);
+}
+
+[[gnu::format(printf, 1, 2)]] void report(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    vreport(format, arguments);
+    va_end(arguments);
+}
+
 bool is_help_request(const char* argument)
 {
     return std::strcmp(argument, "/?") == 0 || std::strcmp(argument, "-?") == 0 ||
@@ -75,9 +91,7 @@ void convert_number(const Group& group, const char* argument)
 {
     if (!read_number(argument, group.input_base)) {
         const bool too_big = errno == ERANGE;  // read before any output call
-        flush_output();                        // keep the order of the two streams
-        std::fprintf(stderr, "%s: %s\n", too_big ? "Number out of range" : "Invalid number",
-                     argument);
+        report("%s: %s\n", too_big ? "Number out of range" : "Invalid number", argument);
         return;
     }
     if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
@@ -151,10 +165,9 @@ void check_base(int base)
 
 void fail(const char* format, ...)
 {
-    flush_output();  // result lines come before the message
     std::va_list arguments;
     va_start(arguments, format);
-    std::vfprintf(stderr, format, arguments);
+    vreport(format, arguments);
     va_end(arguments);
     end_command(1);
 }
@@ -163,6 +176,6 @@ int checked_status(int status)
 {
     if (flush_output())
         return status;
-    std::fprintf(stderr, "Write error: %s\n", std::strerror(output_error()));
+    report("Write error: %s\n", std::strerror(output_error()));
     return 1;
 }

@@ -1,9 +1,13 @@
-// Host start-up hooks: every argument reaches main exactly as typed.
+// Host start-up hooks: every argument reaches main exactly as typed, and a
+// reader that goes away ends the command quietly.
 //
 // On POSIX hosts the shell expands wildcards and the C runtime leaves the
-// arguments alone, so nothing is needed. Some runtimes expand "*5", "/?" and
-// "-?" into file names themselves before main runs, or read an environment
-// file; these definitions switch that off.
+// arguments alone. Some runtimes expand "*5", "/?" and "-?" into file names
+// themselves before main runs, or read an environment file; the definitions
+// below switch that off.
+#include "cli/host.h"
+
+#include <csignal>
 
 #if defined(__MINGW32__)
 // The MinGW-w64 start-up code expands wildcards when this is non-zero.
@@ -22,3 +26,13 @@ char** __crt0_glob_function(char*)  // NOLINT(bugprone-reserved-identifier)
 void __crt0_load_environment_file(char*) {}  // NOLINT(bugprone-reserved-identifier)
 }
 #endif
+
+void prepare_host()
+{
+#if defined(SIGPIPE)
+    // "tarvex 7 =2-36 | head -n 1": when the reader closes the pipe, the
+    // command ends at once and without a message, even when the parent
+    // process chose to ignore the signal.
+    (void)std::signal(SIGPIPE, SIG_DFL);
+#endif
+}

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "cli/driver.h"
+#include "cli/host.h"
 
 void end_command(int status)
 {
@@ -10,5 +11,6 @@ void end_command(int status)
 
 int main(int argc, char* argv[])
 {
+    prepare_host();
     return checked_status(run_command(argc, argv));
 }

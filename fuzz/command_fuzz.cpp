@@ -1,0 +1,59 @@
+// Fuzz target for the whole command: the input's NUL-separated pieces are the
+// argument vector, run through the driver as main runs it.
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/driver.h"
+#include "number/number.h"
+
+namespace {
+
+// Room for every argument kind several times over; more only repeat.
+constexpr int MAX_ARGUMENTS = 256;
+constexpr std::size_t MAX_BYTES = 8192;
+
+std::jmp_buf command_ended;
+int ended_status = 0;
+
+}  // namespace
+
+// Help and command errors end the command here; the run returns to the target.
+void end_command(int status)
+{
+    ended_status = checked_status(status);
+    std::longjmp(command_ended, 1);
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static char bytes[MAX_BYTES + 1];
+    static char* argv[MAX_ARGUMENTS + 2];
+    size = std::min(size, MAX_BYTES);
+    std::memcpy(bytes, data, size);
+    bytes[size] = '\0';
+
+    int argc = 0;
+    argv[argc++] = const_cast<char*>("tarvex");
+    for (std::size_t i = 0; i <= size && argc <= MAX_ARGUMENTS; i += std::strlen(bytes + i) + 1)
+        argv[argc++] = bytes + i;
+    argv[argc] = nullptr;
+
+    places = DEFAULT_PLACES;
+    point = '.';
+    if (setjmp(command_ended) == 0)
+        ended_status = checked_status(run_command(argc, argv));
+    if (ended_status != 0 && ended_status != 1)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,124 @@
+// Fuzz target for the number routines: a base, a second base, places and a text.
+// Beyond "no crash", every value string must be well formed and close to the
+// value that was read, and every digit field must read back to its value.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "number/number.h"
+#include "number/output.h"
+
+namespace {
+
+// Longer texts only repeat what shorter ones reach.
+constexpr std::size_t MAX_TEXT = 512;
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+int digit_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    return MAX_BASE;  // lower case, the point or anything else: no written digit
+}
+
+void require_reads_back(std::uint32_t value, int base)
+{
+    const FieldText text = digits_of(value, base);
+    const Field field = read_field(text.c_str(), 0, base);
+    require(field.value == value && text.chars[field.end] == '\0');
+    for (const char* c = text.c_str(); *c != '\0'; ++c)
+        require(digit_value(*c) < base);
+}
+
+// The value string is digits of the base with at most one point and at most
+// places digits after it; its whole part is the carried whole part, and its
+// fraction is the true fraction cut to places digits, give or take what the
+// halving of large terms moves it.
+void require_sound_value(int base)
+{
+    const ValueText value = value_string(base);
+    const std::size_t length = strnlen(value.chars, VALUE_CHARS);
+    require(length < VALUE_CHARS);
+
+    const std::uint64_t whole = number.whole + number.numerator / number.denominator;
+    const std::uint32_t rest = number.numerator % number.denominator;
+    const char* point_at = std::strchr(value.c_str(), point);
+    require((point_at != nullptr) == (rest != 0));
+
+    const std::size_t whole_digits =
+        point_at != nullptr ? static_cast<std::size_t>(point_at - value.c_str()) : length;
+    std::uint64_t read_whole = 0;
+    for (std::size_t i = 0; i < whole_digits; ++i) {
+        const int d = digit_value(value.chars[i]);
+        require(d < base);
+        read_whole = read_whole * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+    }
+    require(whole_digits >= 1 && read_whole == (whole & UINT32_MAX));
+    if (point_at == nullptr)
+        return;
+
+    const std::size_t fraction_digits = length - whole_digits - 1;
+    require(fraction_digits >= 1 && fraction_digits <= static_cast<std::size_t>(places));
+    double read_fraction = 0;
+    double scale = 1;
+    for (std::size_t i = whole_digits + 1; i < length; ++i) {
+        const int d = digit_value(value.chars[i]);
+        require(d < base);
+        scale /= base;
+        read_fraction += d * scale;
+    }
+    const double fraction = static_cast<double>(rest) / number.denominator;
+    const double cut = std::pow(static_cast<double>(base), -places);
+    const double halving = std::ldexp(1.0, -22);
+    require(fraction - read_fraction <= cut + halving && read_fraction - fraction <= halving);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    require(std::freopen("/dev/null", "w", stdout) != nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 3)
+        return 0;
+    const int base = MIN_BASE + data[0] % (MAX_BASE - MIN_BASE + 1);
+    const int other_base = MIN_BASE + data[1] % (MAX_BASE - MIN_BASE + 1);
+    places = MIN_PLACES + data[2] % MAX_PLACES;
+    point = '.';
+
+    char text[MAX_TEXT + 1];
+    const std::size_t length = std::min(size - 3, MAX_TEXT);
+    std::memcpy(text, data + 3, length);
+    text[length] = '\0';  // an argument ends at its first NUL, as in argv
+
+    if (!read_number(text, base))
+        return 0;
+    require(number.denominator != 0);
+    require(point == '.' || point == ',');
+    require_reads_back(number.whole, base);
+    require_reads_back(number.numerator, other_base);
+    require_reads_back(number.denominator, other_base);
+    require_sound_value(base);
+    require_sound_value(other_base);
+
+    print_number(base, false);
+    put_text(" = ");
+    print_number(other_base, false);
+    end_line();
+    print_number(base, true);
+    return 0;
+}

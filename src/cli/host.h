@@ -1,0 +1,5 @@
+// Host start-up hooks: what the host does before and around main.
+#pragma once
+
+// Puts the process in the state the command expects, whatever its parent left.
+void prepare_host();
