@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 
 #include <cstdio>
 #include <string>
@@ -16,6 +17,14 @@
 
 namespace {
 
+// A Windows build writes "\r\n" for each line end.
+std::string with_line_feeds(std::string text)
+{
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
 std::string contents_of(std::FILE* file)
 {
     std::string text;
@@ -24,7 +33,7 @@ std::string contents_of(std::FILE* file)
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
         text.append(chunk, n);
     std::fclose(file);
-    return text;
+    return std::getenv("TARVEX_RUNNER") != nullptr ? with_line_feeds(text) : text;
 }
 
 // Where the command's standard output goes.
@@ -75,7 +84,15 @@ RunResult run_tarvex(const std::vector<const char*>& args, Output output = Outpu
     std::FILE* out = route_output(&actions, output, &pipe_end);
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
 
-    std::vector<char*> argv{const_cast<char*>(TARVEX_BIN)};
+    // TARVEX_RUNNER runs another build of the command, such as the Windows
+    // one under wine; the runner then needs this process's environment.
+    const char* const runner = std::getenv("TARVEX_RUNNER");
+    const char* const binary =
+        std::getenv("TARVEX_BIN") != nullptr ? std::getenv("TARVEX_BIN") : TARVEX_BIN;
+    std::vector<char*> argv;
+    if (runner != nullptr)
+        argv.push_back(const_cast<char*>(runner));
+    argv.push_back(const_cast<char*>(binary));
     for (const char* arg : args)
         argv.push_back(const_cast<char*>(arg));
     argv.push_back(nullptr);
@@ -83,7 +100,9 @@ RunResult run_tarvex(const std::vector<const char*>& args, Output output = Outpu
 
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, TARVEX_BIN, &actions, nullptr, argv.data(), no_environment);
+        runner != nullptr
+            ? posix_spawnp(&pid, runner, &actions, nullptr, argv.data(), environ)
+            : posix_spawn(&pid, binary, &actions, nullptr, argv.data(), no_environment);
     posix_spawn_file_actions_destroy(&actions);
     if (pipe_end >= 0)
         close(pipe_end);
@@ -278,19 +297,6 @@ TEST(Errors, RejectedNumbersAreReportedAndSkipped)
         {{"99999999999x"}, "", "Number out of range: 99999999999x\n", 0},
         {{"abc", "5", "=2"}, "5 base 10 = 101 base 2\n", "Invalid number: abc\n", 0},
         {{"%s%n%d", "=2"}, "", "Invalid number: %s%n%d\n", 0},
-        {{"\xc3\xa9", "=2"}, "", "Invalid number: \xc3\xa9\n", 0},
-        {{"5\xbd", "=2"}, "", "Invalid number: 5\xbd\n", 0},
-        {{"#16", "\xff"}, "", "Invalid number: \xff\n", 0},
-        {{"10", "=\xff"}, "", "Invalid base: 0\n", 1},
-        {{"#\xe9"}, "", "Invalid base: 0\n", 1},
-        {{"*\xa0"}, "", "Places must be between 1 and 31: *\xa0\n", 1},
-        {{"\xa0"
-          "5",
-          "=2"},
-         "",
-         "Invalid number: \xa0"
-         "5\n",
-         0},
     });
 }
 
@@ -503,6 +509,27 @@ TEST(WriteErrors, AReaderThatLeavesEndsTheCommandQuietly)
     std::signal(SIGPIPE, previous);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 128 + SIGPIPE);
+}
+
+// Bytes from 0x80 up (UTF-8 text among them) are neither digits nor white
+// space, and messages quote them as they came.
+TEST(AnyByte, HighBytesAreNeverDigitsOrSpace)
+{
+    expect_cases({
+        {{"\xc3\xa9", "=2"}, "", "Invalid number: \xc3\xa9\n", 0},
+        {{"5\xbd", "=2"}, "", "Invalid number: 5\xbd\n", 0},
+        {{"#16", "\xff"}, "", "Invalid number: \xff\n", 0},
+        {{"10", "=\xff"}, "", "Invalid base: 0\n", 1},
+        {{"#\xe9"}, "", "Invalid base: 0\n", 1},
+        {{"*\xa0"}, "", "Places must be between 1 and 31: *\xa0\n", 1},
+        {{"\xa0"
+          "5",
+          "=2"},
+         "",
+         "Invalid number: \xa0"
+         "5\n",
+         0},
+    });
 }
 
 // Every byte from 1 to 255 as a whole number argument: the digits and the
