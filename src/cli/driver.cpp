@@ -99,9 +99,11 @@ void convert_number(const Group& group, const char* argument)
             print_number(group.input_base, true);
         return;
     }
+    // The input side is the same on every line of the number: written once.
+    const SideText input_side = number_side(group.input_base, false);
     for (int i = 0; i < group.output_count; ++i) {
-        print_number(group.input_base, false);
-        put_text(" = ");
+        put_chars(input_side.chars, input_side.length);
+        put_chars(" = ", 3);
         print_number(group.output_bases[i], false);
         end_line();
     }

@@ -9,6 +9,14 @@
 
 #include <csignal>
 
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#define TARVEX_ISATTY(fd) isatty(fd)
+#elif __has_include(<io.h>)
+#include <io.h>
+#define TARVEX_ISATTY(fd) _isatty(fd)
+#endif
+
 #if defined(__MINGW32__)
 // The MinGW-w64 start-up code expands wildcards when this is non-zero.
 extern "C" {
@@ -34,5 +42,14 @@ void prepare_host()
     // command ends at once and without a message, even when the parent
     // process chose to ignore the signal.
     (void)std::signal(SIGPIPE, SIG_DFL);
+#endif
+}
+
+bool output_is_terminal()
+{
+#if defined(TARVEX_ISATTY)
+    return TARVEX_ISATTY(1) != 0;
+#else
+    return true;  // without a way to tell, show every line at once
 #endif
 }

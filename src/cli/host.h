@@ -3,3 +3,6 @@
 
 // Puts the process in the state the command expects, whatever its parent left.
 void prepare_host();
+
+// True when standard output is a terminal, where a person watches each line appear.
+bool output_is_terminal();

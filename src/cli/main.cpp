@@ -3,6 +3,7 @@
 
 #include "cli/driver.h"
 #include "cli/host.h"
+#include "number/output.h"
 
 void end_command(int status)
 {
@@ -12,5 +13,6 @@ void end_command(int status)
 int main(int argc, char* argv[])
 {
     prepare_host();
+    start_output(output_is_terminal());
     return checked_status(run_command(argc, argv));
 }

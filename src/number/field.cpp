@@ -1,6 +1,8 @@
 // Single digit fields: read_field and digits_of.
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <utility>
 
 #include "number/forms.h"
 #include "number/number.h"
@@ -60,24 +62,46 @@ Field read_field(const char* text, std::size_t position, int base)
     return {negate ? 0u - in_range : in_range, i};
 }
 
-std::size_t write_digits(char* out, std::uint32_t value, int base)
-{
-    const auto b = static_cast<std::uint32_t>(base);
-    char reversed[FIELD_CHARS - 1];
-    std::size_t n = 0;
-    do {
-        reversed[n++] = DIGIT_CHARS[value % b];
-        value /= b;
-    } while (value != 0);
+namespace {
 
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = reversed[n - 1 - i];
-    return n;
+// With the base known at compile time, each division becomes a multiplication.
+template <std::uint32_t BASE>
+char* write_digits_in(char* out, std::uint32_t value)
+{
+    // Filled from its end, the least significant digit first.
+    char digits[FIELD_CHARS - 1];
+    char* first = digits + sizeof digits;
+    do {
+        *--first = DIGIT_CHARS[value % BASE];
+        value /= BASE;
+    } while (value != 0);
+    return write_chars(out, first, static_cast<std::size_t>(digits + sizeof digits - first));
+}
+
+using DigitWriter = char* (*)(char*, std::uint32_t);
+
+template <std::size_t... OFFSET>
+constexpr std::array<DigitWriter, sizeof...(OFFSET)> digit_writers(std::index_sequence<OFFSET...>)
+{
+    return {&write_digits_in<MIN_BASE + OFFSET>...};
+}
+
+// One writer for each base, MIN_BASE first.
+constexpr auto DIGIT_WRITERS =
+    digit_writers(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+
+}  // namespace
+
+char* write_digits(char* out, std::uint32_t value, int base)
+{
+    return DIGIT_WRITERS[static_cast<std::size_t>(base - MIN_BASE)](out, value);
 }
 
 FieldText digits_of(std::uint32_t value, int base)
 {
     FieldText out{};
-    out.chars[write_digits(out.chars, value, base)] = '\0';
+    char* end = write_digits(out.chars, value, base);
+    *end = '\0';
+    out.length = static_cast<std::size_t>(end - out.chars);
     return out;
 }

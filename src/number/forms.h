@@ -3,12 +3,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The character of each digit value; letters are written in upper case.
 inline constexpr char DIGIT_CHARS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Writes the digits of value in base at out, without terminator; returns their count.
-std::size_t write_digits(char* out, std::uint32_t value, int base);
+// Writes the digits of value in base at out, without terminator; returns
+// the end of what it wrote. Room for 32 digits is needed.
+char* write_digits(char* out, std::uint32_t value, int base);
+
+// Copies count characters of text to out; returns the end of the copy.
+inline char* write_chars(char* out, const char* text, std::size_t count)
+{
+    std::memcpy(out, text, count);
+    return out + count;
+}
 
 // Reads the form that the character at position selects, after the whole
 // field; returns the index where reading ended (position when none applies).
@@ -25,9 +34,11 @@ struct Carried {
 Carried carry_whole_units();
 
 // Writes the point and up to places fraction digits of numerator /
-// denominator (a proper fraction, not 0) at out; returns the count written.
-std::size_t write_fraction_digits(char* out, Carried part, int base);
+// denominator (a proper fraction, not 0) at out; returns the end.
+char* write_fraction_digits(char* out, Carried part, int base);
 
-// Writes the current fraction as read, then its value string in base: as
-// one side of a result line, or when final as a line of its own.
-void print_fraction(const char* value, int base, bool final);
+// Writes the current fraction as read, then its value in base, at out: as
+// one side of a result line, or when final as a line of its own without
+// its line end. Returns the end.
+char* write_fraction_side(char* out, const char* value, std::size_t value_length, int base,
+                          bool final);

@@ -29,21 +29,42 @@ ValueText value_string(int base)
 {
     const Carried part = carry_whole_units();
     ValueText out{};
-    std::size_t length = write_digits(out.chars, part.whole, base);
+    char* end = write_digits(out.chars, part.whole, base);
     if (part.numerator != 0)
-        length += write_fraction_digits(out.chars + length, part, base);
-    out.chars[length] = '\0';
+        end = write_fraction_digits(end, part, base);
+    *end = '\0';
+    out.length = static_cast<std::size_t>(end - out.chars);
+    return out;
+}
+
+namespace {
+
+// Writes number_side(base, final) at out, which has room for SIDE_CHARS; returns the end.
+char* write_side(char* out, int base, bool final)
+{
+    static constexpr char BASE[] = " base ";
+    const ValueText value = value_string(base);
+    if (number.is_fraction)
+        return write_fraction_side(out, value.chars, value.length, base, final);
+    out = write_chars(out, value.chars, value.length);
+    out = write_chars(out, BASE, sizeof BASE - 1);
+    return write_digits(out, static_cast<std::uint32_t>(base), 10);
+}
+
+}  // namespace
+
+SideText number_side(int base, bool final)
+{
+    SideText out{};
+    char* end = write_side(out.chars, base, final);
+    *end = '\0';
+    out.length = static_cast<std::size_t>(end - out.chars);
     return out;
 }
 
 void print_number(int base, bool final)
 {
-    const ValueText value = value_string(base);
-    if (number.is_fraction) {
-        print_fraction(value.c_str(), base, final);
-        return;
-    }
-    put_text(value.c_str());
-    put_text(" base ");
-    put_decimal(base);
+    commit_output(write_side(reserve_output(SIDE_CHARS), base, final));
+    if (final && number.is_fraction)
+        end_line();
 }

@@ -16,6 +16,10 @@ inline constexpr int MAX_OUTPUT_BASES = 35;  // every base from 2 to 36 once
 inline constexpr std::size_t FIELD_CHARS = 32 + 1;
 // Longest value: 32 whole digits, the point, MAX_PLACES fraction digits, the terminator.
 inline constexpr std::size_t VALUE_CHARS = 32 + 1 + MAX_PLACES + 1;
+// Longest side of a result line, a fraction's: three digit fields, their
+// separators " ", "/" and " ", the value, and at most 13 characters around
+// the value ("= " and " (base 36)").
+inline constexpr std::size_t SIDE_CHARS = 3 * FIELD_CHARS + VALUE_CHARS + 16;
 
 // Value = whole + numerator / denominator, kept exactly as read.
 struct Number {
@@ -36,10 +40,12 @@ extern char point;  // "." or ",", whichever last followed a whole field
 template <std::size_t N>
 struct Text {
     char chars[N];
+    std::size_t length;  // before the terminator
     const char* c_str() const { return chars; }
 };
 using FieldText = Text<FIELD_CHARS>;
 using ValueText = Text<VALUE_CHARS>;
+using SideText = Text<SIDE_CHARS>;
 
 // One digit field as read: its value and the index just after its last digit.
 struct Field {
@@ -67,6 +73,10 @@ bool read_number(const char* text, int base);
 // The current number in positional notation in base, cut to places digits.
 ValueText value_string(int base);
 
-// Writes one side of a result line in base to standard output; a final
-// fraction is written instead as a complete line of its own.
+// One side of a result line in base; a final fraction is instead the
+// whole of a line of its own, without the line end.
+SideText number_side(int base, bool final);
+
+// Writes number_side(base, final) to standard output, and for a final
+// fraction the line end as well.
 void print_number(int base, bool final);

@@ -1,4 +1,4 @@
-// Result lines built in one fixed buffer and handed to standard output whole.
+// Result lines gathered in one fixed buffer and handed to standard output in blocks.
 #include "number/output.h"
 
 #include <cerrno>
@@ -7,34 +7,60 @@
 
 namespace {
 
-// Room for the longest result line: two fraction sides and " = ".
-constexpr std::size_t LINE_CHARS = 512;
+// Many result lines: one write to the system serves a few hundred of them.
+// Far more than any one reservation asks for.
+constexpr std::size_t OUTPUT_CHARS = 1 << 15;
 
-char line[LINE_CHARS];
-std::size_t line_length = 0;
+char buffer[OUTPUT_CHARS];
+std::size_t used = 0;
+bool hand_over_each_line = false;
 int first_error = 0;
+
+void write_out(const char* text, std::size_t count)
+{
+    if (std::fwrite(text, 1, count, stdout) != count)
+        note_output_failure();
+}
 
 void hand_over()
 {
-    if (line_length != 0 && std::fwrite(line, 1, line_length, stdout) != line_length)
-        note_output_failure();
-    line_length = 0;
+    if (used != 0)
+        write_out(buffer, used);
+    used = 0;
 }
 
 }  // namespace
 
+void start_output(bool is_terminal)
+{
+    // Unbuffered: stdio would only copy each block once more.
+    (void)std::setvbuf(stdout, nullptr, _IONBF, 0);
+    hand_over_each_line = is_terminal;
+}
+
 void put_chars(const char* text, std::size_t count)
 {
-    if (line_length + count > LINE_CHARS) {
+    if (count > OUTPUT_CHARS - used) {
         hand_over();
-        if (count > LINE_CHARS) {
-            if (std::fwrite(text, 1, count, stdout) != count)
-                note_output_failure();
+        if (count > OUTPUT_CHARS) {
+            write_out(text, count);
             return;
         }
     }
-    std::memcpy(line + line_length, text, count);
-    line_length += count;
+    std::memcpy(buffer + used, text, count);
+    used += count;
+}
+
+char* reserve_output(std::size_t count)
+{
+    if (count > OUTPUT_CHARS - used)
+        hand_over();
+    return buffer + used;
+}
+
+void commit_output(const char* end)
+{
+    used = static_cast<std::size_t>(end - buffer);
 }
 
 void put_text(const char* text)
@@ -42,22 +68,11 @@ void put_text(const char* text)
     put_chars(text, std::strlen(text));
 }
 
-void put_char(char c)
-{
-    put_chars(&c, 1);
-}
-
-void put_decimal(int value)
-{
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", value);
-    put_chars(digits, static_cast<std::size_t>(n));
-}
-
 void end_line()
 {
-    put_char('\n');
-    hand_over();
+    put_chars("\n", 1);
+    if (hand_over_each_line)
+        hand_over();
 }
 
 bool flush_output()

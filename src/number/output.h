@@ -3,15 +3,21 @@
 
 #include <cstddef>
 
-// Append to the line being built; a line too long for the buffer is
-// handed over in pieces, so nothing is ever cut.
-void put_text(const char* text);
-void put_chars(const char* text, std::size_t count);
-void put_char(char c);
-void put_decimal(int value);
+// Makes the command's buffer the only one between it and the system, and
+// chooses when it is handed over: at every line end for a terminal, so that
+// a person sees each line at once; when full, otherwise.
+void start_output(bool is_terminal);
 
-// Ends the line and hands it to standard output, whose own buffering shows
-// each line at once on a terminal and writes in blocks to a pipe or file.
+// Append to the output; text longer than the buffer is handed over at once.
+void put_chars(const char* text, std::size_t count);
+void put_text(const char* text);
+
+// Room for count characters at the end of the output, to be filled and
+// then taken with commit_output(end of what was written).
+char* reserve_output(std::size_t count);
+void commit_output(const char* end);
+
+// Ends a line.
 void end_line();
 
 // Hands everything written so far to the system. False when any write to

@@ -3,17 +3,18 @@
 
 #include "number/forms.h"
 #include "number/number.h"
-#include "number/output.h"
 
 Carried carry_whole_units()
 {
     // One division, so that "4294967295/1" costs no more than "1/1"; the
     // whole part wraps modulo 2^32 as a carry by single units would.
     const std::uint32_t d = number.denominator;
+    if (d == 1)
+        return {number.whole + number.numerator, 0, 1};  // no division for whole numbers and sums
     return {number.whole + number.numerator / d, number.numerator % d, d};
 }
 
-std::size_t write_fraction_digits(char* out, Carried part, int base)
+char* write_fraction_digits(char* out, Carried part, int base)
 {
     std::uint32_t n = part.numerator;
     std::uint32_t f = part.denominator;
@@ -28,41 +29,44 @@ std::size_t write_fraction_digits(char* out, Carried part, int base)
     if (n == f)
         n = f - 1;
 
-    const auto b = static_cast<std::uint64_t>(base);
-    std::size_t count = 0;
-    out[count++] = point;
+    *out++ = point;
     // Later products can pass 32 bits when f is at or above the field
     // limit, so they are formed in 64 bits; n stays below f.
+    const auto b = static_cast<std::uint64_t>(base);
     std::uint64_t rest = n;
     for (int written = 0; rest != 0 && written < places; ++written) {
         rest *= b;
-        out[count++] = DIGIT_CHARS[rest / f];
+        *out++ = DIGIT_CHARS[rest / f];
         rest %= f;
     }
-    return count;
+    return out;
 }
 
-void print_fraction(const char* value, int base, bool final)
+char* write_fraction_side(char* out, const char* value, std::size_t value_length, int base,
+                          bool final)
 {
     if (number.whole != 0) {
-        put_text(digits_of(number.whole, base).c_str());
-        put_char(' ');
+        out = write_digits(out, number.whole, base);
+        *out++ = ' ';
     }
-    put_text(digits_of(number.numerator, base).c_str());
-    put_char('/');
-    put_text(digits_of(number.denominator, base).c_str());
-    put_char(' ');
+    out = write_digits(out, number.numerator, base);
+    *out++ = '/';
+    out = write_digits(out, number.denominator, base);
+    *out++ = ' ';
+
+    static constexpr char BASE[] = ") base ";
+    static constexpr char FINAL_BASE[] = " (base ";
     if (final) {
-        put_text("= ");
-        put_text(value);
-        put_text(" (base ");
-        put_decimal(base);
-        put_char(')');
-        end_line();
-        return;
+        *out++ = '=';
+        *out++ = ' ';
+        out = write_chars(out, value, value_length);
+        out = write_chars(out, FINAL_BASE, sizeof FINAL_BASE - 1);
+        out = write_digits(out, static_cast<std::uint32_t>(base), 10);
+        *out++ = ')';
+        return out;
     }
-    put_char('(');
-    put_text(value);
-    put_text(") base ");
-    put_decimal(base);
+    *out++ = '(';
+    out = write_chars(out, value, value_length);
+    out = write_chars(out, BASE, sizeof BASE - 1);
+    return write_digits(out, static_cast<std::uint32_t>(base), 10);
 }
