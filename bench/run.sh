@@ -14,6 +14,7 @@ missing=()
 command -v bc >/dev/null || missing+=(bc)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v cmake >/dev/null || missing+=(cmake)
+command -v hyperfine >/dev/null || missing+=(hyperfine)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing ${missing[*]}"
@@ -43,8 +44,16 @@ cost() {
   fi
 }
 
-# Wall time of one run in microseconds, the best of 20.
+# Wall time of one run in microseconds: hyperfine's median over 30 runs
+# where it is installed, else the best of 20 runs timed from this shell
+# (which adds the shell's own fork and exec).
 wall_time() {
+  if command -v hyperfine >/dev/null; then
+    local csv=$work/hyperfine.csv
+    hyperfine -N -w 3 -r 30 --export-csv "$csv" -- "$*" >/dev/null 2>&1
+    awk -F, 'NR == 2 { printf "%.0f", $4 * 1000000 }' "$csv"
+    return
+  fi
   local best=""
   for _ in $(seq 20); do
     local start end
@@ -88,7 +97,7 @@ printf '   tarvex %s, minimal C %s: ratio %s (goal at most 1.2: %s)\n' "$t" "$m"
 tw=$(wall_time "$tarvex" 255 =16)
 mw=$(wall_time "$minimal")
 r=$(ratio "$tw" "$mw")
-printf '   wall time, best of 20: tarvex %s µs, minimal C %s µs: ratio %s (goal at most 1.2: %s)\n' \
+printf '   wall time: tarvex %s µs, minimal C %s µs: ratio %s (goal at most 1.2: %s)\n' \
   "$tw" "$mw" "$r" "$(verdict "$r" 1.2 max)"
 if ldd "$tarvex" | grep -q 'libstdc++'; then
   echo "   the command loads the C++ runtime library at start: NOT MET"
@@ -110,7 +119,9 @@ printf '   bc %s per conversion: tarvex is %s times faster (goal at least 50: %s
   "$(per "$b" $lines)" "$r" "$(verdict "$r" 50 min)"
 tw=$(wall_time "$tarvex" "${whole[@]}" =2 =8 =16)
 bw=$(wall_time bc -q "$work/whole.bc")
-printf '   wall time, best of 20: tarvex %s µs, bc %s µs: %s times faster\n' "$tw" "$bw" "$(ratio "$bw" "$tw")"
+cw=$(wall_time "$reference" "${whole[@]}" =2 =8 =16)
+printf '   wall time: tarvex %s µs, C loop %s µs, bc %s µs: %s times faster than bc\n' \
+  "$tw" "$cw" "$bw" "$(ratio "$bw" "$tw")"
 
 echo
 echo "3. The writer per output character, whole numbers against fractions and points"
