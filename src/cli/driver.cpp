@@ -20,7 +20,7 @@ struct Group {
     int output_count;
 };
 
-// A decimal as a 32-bit strtol reads it, and the index where the reading stopped.
+// A decimal as a 32-bit strtol reads it, and where the reading stopped.
 struct Decimal {
     int value;
     const char* end;
