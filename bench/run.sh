@@ -5,7 +5,8 @@
 #   bash bench/run.sh            from the project's root
 #
 # Instructions come from valgrind's callgrind where valgrind is present
-# (repeatable); otherwise wall time by repeated runs. Peak memory comes from
+# (repeatable); otherwise wall time by repeated runs. Wall times are shown
+# as well, from perf stat where it works. Peak memory comes from
 # /usr/bin/time -v. The microbenchmarks of the number routines run last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,6 @@ missing=()
 command -v bc >/dev/null || missing+=(bc)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v cmake >/dev/null || missing+=(cmake)
-command -v hyperfine >/dev/null || missing+=(hyperfine)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing ${missing[*]}"
@@ -44,14 +44,14 @@ cost() {
   fi
 }
 
-# Wall time of one run in microseconds: hyperfine's median over 30 runs
-# where it is installed, else the best of 20 runs timed from this shell
+# Wall time of one run in microseconds: the mean of 30 runs by perf stat
+# where it works here, else the best of 20 runs timed from this shell
 # (which adds the shell's own fork and exec).
+have_perf=0
+perf stat -r 1 true >/dev/null 2>&1 && have_perf=1
 wall_time() {
-  if command -v hyperfine >/dev/null; then
-    local csv=$work/hyperfine.csv
-    hyperfine -N -w 3 -r 30 --export-csv "$csv" -- "$*" >/dev/null 2>&1
-    awk -F, 'NR == 2 { printf "%.0f", $4 * 1000000 }' "$csv"
+  if [ $have_perf = 1 ]; then
+    perf stat -r 30 "$@" 2>&1 >/dev/null | awk '/seconds time elapsed/ { printf "%.0f", $1 * 1000000 }'
     return
   fi
   local best=""
@@ -129,8 +129,10 @@ for workload in whole fraction point; do
   declare -n numbers=$workload
   bytes=$("$tarvex" "${numbers[@]}" =2-36 | wc -c)
   t=$(cost "$tarvex" "${numbers[@]}" =2-36)
-  printf '   %-8s 10,000 numbers into =2-36 (350,000 lines, %s bytes): %s per line, %s per 100 characters\n' \
-    "$workload" "$bytes" "$(per "$t" 350000)" "$(awk -v a="$t" -v b="$bytes" 'BEGIN { printf "%.0f", 100 * a / b }')"
+  w=$(wall_time "$tarvex" "${numbers[@]}" =2-36)
+  printf '   %-8s 10,000 numbers into =2-36 (350,000 lines, %s bytes): %s per line, %s per 100 characters, %s ns per character\n' \
+    "$workload" "$bytes" "$(per "$t" 350000)" "$(awk -v a="$t" -v b="$bytes" 'BEGIN { printf "%.0f", 100 * a / b }')" \
+    "$(awk -v a="$w" -v b="$bytes" 'BEGIN { printf "%.2f", 1000 * a / b }')"
   unset -n numbers
 done
 
