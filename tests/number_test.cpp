@@ -1,6 +1,7 @@
 // Unit tests of the number routines, where an end-to-end failure would be hard to locate.
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -243,6 +244,22 @@ TEST_F(NumberTest, ReadsAMillionDigits)
     const std::string zeros(1000000, '0');
     EXPECT_TRUE(read_number((zeros + "7").c_str(), 10));
     EXPECT_EQ(number.whole, 7u);
+}
+
+TEST_F(NumberTest, LongestSidesFitTheirBuffers)
+{
+    places = MAX_PLACES;
+    ASSERT_TRUE(read_number("4294967294 4294967294/4294967295", 10));
+    const std::string ones(31, '1');
+    const std::string fields = ones + "0 " + ones + "0/" + ones + "1 ";
+    // The halving leaves 2147483646 / 2147483647 to write after the point.
+    const std::string value = ones + "0." + std::string(29, '1') + "01";
+    const SideText side = number_side(2, false);
+    EXPECT_EQ(std::string(side.c_str()), fields + "(" + value + ") base 2");
+    EXPECT_EQ(side.length, std::strlen(side.c_str()));
+    const SideText line = number_side(2, true);
+    EXPECT_EQ(std::string(line.c_str()), fields + "= " + value + " (base 2)");
+    EXPECT_LT(line.length, SIDE_CHARS);
 }
 
 }  // namespace

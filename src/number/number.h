@@ -17,9 +17,9 @@ inline constexpr std::size_t FIELD_CHARS = 32 + 1;
 // Longest value: 32 whole digits, the point, MAX_PLACES fraction digits, the terminator.
 inline constexpr std::size_t VALUE_CHARS = 32 + 1 + MAX_PLACES + 1;
 // Longest side of a result line, a fraction's: three digit fields, their
-// separators " ", "/" and " ", the value, and at most 13 characters around
-// the value ("= " and " (base 36)").
-inline constexpr std::size_t SIDE_CHARS = 3 * FIELD_CHARS + VALUE_CHARS + 16;
+// separators " ", "/" and " ", the value, at most 12 characters around it
+// ("= " before and " (base 36)" after, or "(" and ") base 36"), the terminator.
+inline constexpr std::size_t SIDE_CHARS = 3 * (FIELD_CHARS - 1) + 3 + (VALUE_CHARS - 1) + 12 + 1;
 
 // Value = whole + numerator / denominator, kept exactly as read.
 struct Number {
