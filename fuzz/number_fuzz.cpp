@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_sound_value(other_base);
 
     print_number(base, false);
-    put_text(" = ");
+    put_chars(" = ", 3);
     print_number(other_base, false);
     end_line();
     print_number(base, true);

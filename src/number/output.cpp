@@ -63,11 +63,6 @@ void commit_output(const char* end)
     used = static_cast<std::size_t>(end - buffer);
 }
 
-void put_text(const char* text)
-{
-    put_chars(text, std::strlen(text));
-}
-
 void end_line()
 {
     put_chars("\n", 1);

@@ -8,9 +8,8 @@
 // a person sees each line at once; when full, otherwise.
 void start_output(bool is_terminal);
 
-// Append to the output; text longer than the buffer is handed over at once.
+// Appends to the output; text longer than the buffer is handed over at once.
 void put_chars(const char* text, std::size_t count);
-void put_text(const char* text);
 
 // Room for count characters at the end of the output, to be filled and
 // then taken with commit_output(end of what was written).
