@@ -100,8 +100,6 @@ char* write_digits(char* out, std::uint32_t value, int base)
 FieldText digits_of(std::uint32_t value, int base)
 {
     FieldText out{};
-    char* end = write_digits(out.chars, value, base);
-    *end = '\0';
-    out.length = static_cast<std::size_t>(end - out.chars);
+    out.end_at(write_digits(out.chars, value, base));
     return out;
 }

@@ -32,8 +32,7 @@ ValueText value_string(int base)
     char* end = write_digits(out.chars, part.whole, base);
     if (part.numerator != 0)
         end = write_fraction_digits(end, part, base);
-    *end = '\0';
-    out.length = static_cast<std::size_t>(end - out.chars);
+    out.end_at(end);
     return out;
 }
 
@@ -56,9 +55,7 @@ char* write_side(char* out, int base, bool final)
 SideText number_side(int base, bool final)
 {
     SideText out{};
-    char* end = write_side(out.chars, base, final);
-    *end = '\0';
-    out.length = static_cast<std::size_t>(end - out.chars);
+    out.end_at(write_side(out.chars, base, final));
     return out;
 }
 

@@ -42,6 +42,12 @@ struct Text {
     char chars[N];
     std::size_t length;  // before the terminator
     const char* c_str() const { return chars; }
+    // Ends the text where writing into chars stopped.
+    void end_at(char* end)
+    {
+        *end = '\0';
+        length = static_cast<std::size_t>(end - chars);
+    }
 };
 using FieldText = Text<FIELD_CHARS>;
 using ValueText = Text<VALUE_CHARS>;
