@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "cli/driver.h"
+#include "cli/messages.h"
 #include "number/number.h"
 
 namespace {
@@ -19,19 +20,20 @@ constexpr std::size_t MAX_BYTES = 8192;
 std::jmp_buf command_ended;
 int ended_status = 0;
 
-}  // namespace
-
 // Help and command errors end the command here; the run returns to the target.
-void end_command(int status)
+[[noreturn]] void return_to_target(int status)
 {
-    ended_status = checked_status(status);
+    ended_status = status;
     std::longjmp(command_ended, 1);
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (std::freopen("/dev/null", "w", stdout) == nullptr)
         std::abort();
+    set_command_exit(return_to_target);
     return 0;
 }
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "number/number.h"
-#include "number/output.h"
+#include "output/output.h"
 
 namespace {
 

@@ -238,7 +238,7 @@ TEST(Groups, InputBaseSwitches)
     });
 }
 
-// 7 in each base from 2 to 36, in ascending order.
+// The lines of 7 in each base from "from" to "to", upwards or downwards.
 std::string sevens(int from, int to)
 {
     const char* const digits_below_8[] = {"111", "21", "13", "12", "11", "10"};

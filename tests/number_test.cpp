@@ -10,7 +10,8 @@
 
 namespace {
 
-class NumberTest : public testing::Test {
+// Each suite starts from the state of a new run.
+class FreshState : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -19,6 +20,11 @@ protected:
         errno = 0;
     }
 };
+class ReadField : public FreshState {};
+class DigitsOf : public FreshState {};
+class ReadNumber : public FreshState {};
+class ValueString : public FreshState {};
+class Sides : public FreshState {};  // side_text and own_line_text
 
 struct FieldCase {
     const char* text;
@@ -60,7 +66,7 @@ constexpr FieldCase FIELD_CASES[] = {
      10, 0, 0, false},
 };
 
-TEST_F(NumberTest, ReadFieldMatchesTable)
+TEST_F(ReadField, MatchesTable)
 {
     for (const FieldCase& c : FIELD_CASES) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in base " << c.base);
@@ -72,7 +78,7 @@ TEST_F(NumberTest, ReadFieldMatchesTable)
     }
 }
 
-TEST_F(NumberTest, ReadFieldStartsAtPositionAndNeverClearsErrno)
+TEST_F(ReadField, StartsAtPositionAndNeverClearsErrno)
 {
     const Field field = read_field("3.25", 2, 10);
     EXPECT_EQ(field.value, 25u);
@@ -100,7 +106,7 @@ constexpr DigitsCase DIGITS_CASES[] = {
     {4294967295u, 36, "1Z141Z3"},
 };
 
-TEST_F(NumberTest, DigitsOfMatchesTable)
+TEST_F(DigitsOf, MatchesTable)
 {
     for (const DigitsCase& c : DIGITS_CASES) {
         SCOPED_TRACE(testing::Message() << c.value << " in base " << c.base);
@@ -108,7 +114,7 @@ TEST_F(NumberTest, DigitsOfMatchesTable)
     }
 }
 
-TEST_F(NumberTest, DigitsOfReadsBack)
+TEST_F(DigitsOf, ReadsBack)
 {
     const std::uint32_t values[] = {0, 1, 35, 36, 119304647, 119304648, 2147483647, 4294967295u};
     for (int base = MIN_BASE; base <= MAX_BASE; ++base) {
@@ -159,7 +165,7 @@ const ReadCase READ_CASES[] = {
     {"1 2/0", 10, false, {}},
 };
 
-TEST_F(NumberTest, ReadNumberFillsTheRecord)
+TEST_F(ReadNumber, FillsTheRecord)
 {
     for (const ReadCase& c : READ_CASES) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in base " << c.base);
@@ -173,7 +179,7 @@ TEST_F(NumberTest, ReadNumberFillsTheRecord)
     }
 }
 
-TEST_F(NumberTest, ReadNumberClearsAndSetsTheOutOfRangeCondition)
+TEST_F(ReadNumber, ClearsAndSetsTheOutOfRangeCondition)
 {
     errno = ERANGE;
     EXPECT_TRUE(read_number("1", 10));
@@ -186,7 +192,7 @@ TEST_F(NumberTest, ReadNumberClearsAndSetsTheOutOfRangeCondition)
     EXPECT_EQ(errno, 0);
 }
 
-TEST_F(NumberTest, PointIsKeptEvenWhenTheNumberIsInvalid)
+TEST_F(ReadNumber, KeepsThePointEvenWhenTheNumberIsInvalid)
 {
     EXPECT_FALSE(read_number("3,x", 10));
     EXPECT_EQ(point, ',');
@@ -216,7 +222,7 @@ const ValueCase VALUE_CASES[] = {
     {"4294967295 4294967295/1", 10, "4294967294"},
 };
 
-TEST_F(NumberTest, ValueStringMatchesTable)
+TEST_F(ValueString, MatchesTable)
 {
     for (const ValueCase& c : VALUE_CASES) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << "\" in base " << c.base);
@@ -225,7 +231,7 @@ TEST_F(NumberTest, ValueStringMatchesTable)
     }
 }
 
-TEST_F(NumberTest, ValueStringHonoursPlaces)
+TEST_F(ValueString, HonoursPlaces)
 {
     ASSERT_TRUE(read_number("1/3", 10));
     places = 1;
@@ -234,7 +240,7 @@ TEST_F(NumberTest, ValueStringHonoursPlaces)
     EXPECT_STREQ(value_string(2).c_str(), "0.0101010101010101010101010101010");
 }
 
-TEST_F(NumberTest, ReadsAMillionDigits)
+TEST_F(ReadNumber, ReadsAMillionDigits)
 {
     const std::string digits(1000000, '7');
     EXPECT_FALSE(read_number(digits.c_str(), 10));
@@ -246,7 +252,7 @@ TEST_F(NumberTest, ReadsAMillionDigits)
     EXPECT_EQ(number.whole, 7u);
 }
 
-TEST_F(NumberTest, LongestSidesFitTheirBuffers)
+TEST_F(Sides, LongestSidesFitTheirBuffers)
 {
     places = MAX_PLACES;
     ASSERT_TRUE(read_number("4294967294 4294967294/4294967295", 10));
@@ -254,12 +260,33 @@ TEST_F(NumberTest, LongestSidesFitTheirBuffers)
     const std::string fields = ones + "0 " + ones + "0/" + ones + "1 ";
     // The halving leaves 2147483646 / 2147483647 to write after the point.
     const std::string value = ones + "0." + std::string(29, '1') + "01";
-    const SideText side = number_side(2, false);
+    const SideText side = side_text(2);
     EXPECT_EQ(std::string(side.c_str()), fields + "(" + value + ") base 2");
     EXPECT_EQ(side.length, std::strlen(side.c_str()));
-    const SideText line = number_side(2, true);
+    const SideText line = own_line_text(2);
     EXPECT_EQ(std::string(line.c_str()), fields + "= " + value + " (base 2)");
     EXPECT_LT(line.length, SIDE_CHARS);
 }
+
+#if defined(TARVEX_CHECKS)
+// The protocol checks stop a caller that breaks them, before any byte is wrong.
+TEST_F(DigitsOf, ChecksThatTheBaseHasAWriter)
+{
+    EXPECT_DEATH(digits_of(5, MAX_BASE + 1), "a base reaching the digit writers is 2..36");
+    EXPECT_DEATH(digits_of(5, 1), "a base reaching the digit writers is 2..36");
+}
+
+TEST(Text, ChecksThatItEndsInsideItsBuffer)
+{
+    FieldText text{};
+    EXPECT_DEATH(text.end_at(text.chars + FIELD_CHARS), "a text ends inside its buffer");
+}
+
+TEST_F(Sides, ChecksThatOnlyAFractionHasALineOfItsOwn)
+{
+    ASSERT_TRUE(read_number("5", 10));
+    EXPECT_DEATH(own_line_text(10), "only a fraction has a line of its own");
+}
+#endif
 
 }  // namespace

@@ -3,13 +3,13 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/help.h"
+#include "cli/messages.h"
 #include "number/number.h"
-#include "number/output.h"
+#include "output/output.h"
 
 namespace {
 
@@ -33,22 +33,6 @@ Decimal read_decimal(const char* text)
     const long value = std::strtol(text, &end, 10);
     const long clamped = value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value;
     return {static_cast<int>(clamped), end};
-}
-
-// Writes a message to standard error, after the result lines before it.
-void vreport(const char* format, std::va_list arguments)
-{
-    flush_output();
-    // Nothing is left to tell when standard error itself cannot be written.
-    (void)std::vfprintf(stderr, format, arguments);
-}
-
-[[gnu::format(printf, 1, 2)]] void report(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    vreport(format, arguments);
-    va_end(arguments);
 }
 
 bool is_help_request(const char* argument)
@@ -91,7 +75,7 @@ void convert_number(const Group& group, const char* argument)
 {
     if (!read_number(argument, group.input_base)) {
         const bool too_big = errno == ERANGE;  // read before any output call
-        report("%s: %s\n", too_big ? "Number out of range" : "Invalid number", argument);
+        report(too_big ? "Number out of range" : "Invalid number", argument);
         return;
     }
     if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
@@ -100,7 +84,7 @@ void convert_number(const Group& group, const char* argument)
         return;
     }
     // The input side is the same on every line of the number: written once.
-    const SideText input_side = number_side(group.input_base, false);
+    const SideText input_side = side_text(group.input_base);
     for (int i = 0; i < group.output_count; ++i) {
         put_chars(input_side.chars, input_side.length);
         put_chars(" = ", 3);
@@ -109,9 +93,10 @@ void convert_number(const Group& group, const char* argument)
     }
 }
 
-// A "#base" argument sets the input base and takes the next argument as a
-// number, whatever its first character.
-void convert_numbers(Group& group, char* argv[], int start, int end)
+// Converts the group's numbers, argv[start] up to argv[end]. A "#base"
+// argument sets the input base and takes the next of these as a number,
+// whatever its first character; an "=" argument has already ended them.
+void convert_group_numbers(Group& group, char* argv[], int start, int end)
 {
     for (int i = start; i < end; ++i) {
         if (argv[i][0] == '#') {
@@ -139,7 +124,7 @@ int convert_group(char* argv[], int start, int argc)
     if (group.output_count == 0)
         group.output_bases[group.output_count++] = DEFAULT_BASE;
 
-    convert_numbers(group, argv, start, numbers_end);
+    convert_group_numbers(group, argv, start, numbers_end);
     return next;
 }
 
@@ -163,21 +148,4 @@ void check_base(int base)
 {
     if (base < MIN_BASE || base > MAX_BASE)
         fail("Invalid base: %d\n", base);
-}
-
-void fail(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    vreport(format, arguments);
-    va_end(arguments);
-    end_command(1);
-}
-
-int checked_status(int status)
-{
-    if (flush_output())
-        return status;
-    report("Write error: %s\n", std::strerror(output_error()));
-    return 1;
 }

@@ -1,9 +1,11 @@
 // The help text.
+#include "cli/help.h"
+
 #include <cstdio>
 
-#include "cli/driver.h"
+#include "cli/messages.h"
 #include "number/number.h"
-#include "number/output.h"
+#include "output/output.h"
 
 #ifndef TARVEX_VERSION
 #error "TARVEX_VERSION comes from the project version in CMakeLists.txt"

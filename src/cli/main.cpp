@@ -1,14 +1,8 @@
 // The command's entry point.
-#include <cstdlib>
-
 #include "cli/driver.h"
 #include "cli/host.h"
-#include "number/output.h"
-
-void end_command(int status)
-{
-    std::exit(checked_status(status));
-}
+#include "cli/messages.h"
+#include "output/output.h"
 
 int main(int argc, char* argv[])
 {

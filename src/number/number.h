@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "check/check.h"
+
 inline constexpr int MIN_BASE = 2;
 inline constexpr int MAX_BASE = 36;
 inline constexpr int DEFAULT_BASE = 10;
@@ -29,8 +31,9 @@ struct Number {
     bool is_fraction;           // written with "/": selects the fraction forms
 };
 
-// The conversion's whole state: the driver sets places once, before the
-// first number; the reader writes number and point; the writer reads them.
+// The conversion's whole state, defined in number.cpp: the driver sets
+// places once, before the first number; the reader writes number and
+// point; the writer only reads them.
 extern Number number;
 extern int places;  // most digits after the point, MIN_PLACES..MAX_PLACES
 extern char point;  // "." or ",", whichever last followed a whole field
@@ -45,6 +48,7 @@ struct Text {
     // Ends the text where writing into chars stopped.
     void end_at(char* end)
     {
+        TARVEX_CHECK(end >= chars && end < chars + N, "a text ends inside its buffer");
         *end = '\0';
         length = static_cast<std::size_t>(end - chars);
     }
@@ -66,23 +70,28 @@ constexpr std::uint32_t field_limit(int base)
 }
 
 // Reads one unsigned 32-bit field of text from position, like a 32-bit
-// strtoul; sets errno to ERANGE on overflow and never clears it.
+// strtoul; sets errno to ERANGE on overflow and never clears it. (digits.cpp)
 Field read_field(const char* text, std::size_t position, int base);
 
-// The digits of value in base, most significant first, upper-case letters.
+// The digits of value in base, most significant first, upper-case letters. (digits.cpp)
 FieldText digits_of(std::uint32_t value, int base);
 
 // Reads text in base into number. False when text is left over, a field
-// overflowed (errno is then ERANGE) or a fraction has denominator 0.
+// overflowed (errno is then ERANGE) or a fraction has denominator 0. (reader.cpp)
 bool read_number(const char* text, int base);
 
-// The current number in positional notation in base, cut to places digits.
+// The current number in positional notation in base, cut to places digits. (writer.cpp)
 ValueText value_string(int base);
 
-// One side of a result line in base; a final fraction is instead the
-// whole of a line of its own, without the line end.
-SideText number_side(int base, bool final);
+// One side of a result line in base: "FF base 16", or for a fraction
+// "3 1/3 (3.333333333) base 10". (writer.cpp)
+SideText side_text(int base);
 
-// Writes number_side(base, final) to standard output, and for a final
-// fraction the line end as well.
+// A fraction's line of its own, without the line end:
+// "3 1/3 = 3.333333333 (base 10)". Only for a fraction. (writer.cpp)
+SideText own_line_text(int base);
+
+// Writes side_text(base) to the command's output; when final is set and
+// the number is a fraction, writes instead own_line_text(base) and the
+// line end. (writer.cpp)
 void print_number(int base, bool final);

@@ -1,7 +1,9 @@
-// The reader's forms after the whole field: point number, mixed fraction, sum, plain fraction.
+// The number reader: the whole field, then the form that the character after
+// it selects: point number, mixed fraction, sum or plain fraction.
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 
-#include "number/forms.h"
 #include "number/number.h"
 
 namespace {
@@ -55,8 +57,8 @@ std::size_t read_plain_fraction(const char* text, std::size_t position, int base
     return denominator.end;
 }
 
-}  // namespace
-
+// Reads the form that the character at position selects, after the whole
+// field; returns the index where reading ended (position when none applies).
 std::size_t read_form(const char* text, std::size_t position, int base)
 {
     switch (text[position]) {
@@ -72,4 +74,21 @@ std::size_t read_form(const char* text, std::size_t position, int base)
         default:
             return position;
     }
+}
+
+}  // namespace
+
+bool read_number(const char* text, int base)
+{
+    // Only one leading minus is dropped; a second one is the field's own sign.
+    const std::size_t start = text[0] == '-' ? 1 : 0;
+    number = {0, 0, 1, false};
+    errno = 0;
+
+    const Field whole = read_field(text, start, base);
+    number.whole = whole.value;
+    const std::size_t end = read_form(text, whole.end, base);
+
+    // A zero denominator has no value to write.
+    return text[end] == '\0' && errno != ERANGE && number.denominator != 0;
 }

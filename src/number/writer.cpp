@@ -1,8 +1,19 @@
-// The writer's fraction digits and fraction forms.
+// The number writer: the value in positional notation, with its carry and
+// fraction digits, and the sides and lines that show a number in a base.
 #include <cstdint>
 
-#include "number/forms.h"
+#include "number/digits.h"
 #include "number/number.h"
+#include "output/output.h"
+
+namespace {
+
+// The number split into whole units and a proper fraction numerator / denominator.
+struct Carried {
+    std::uint32_t whole;
+    std::uint32_t numerator;  // below denominator
+    std::uint32_t denominator;
+};
 
 Carried carry_whole_units()
 {
@@ -14,12 +25,14 @@ Carried carry_whole_units()
     return {number.whole + number.numerator / d, number.numerator % d, d};
 }
 
+// Writes the point and up to places fraction digits of part's proper
+// fraction (not 0) at out; returns the end.
 char* write_fraction_digits(char* out, Carried part, int base)
 {
     std::uint32_t n = part.numerator;
     std::uint32_t f = part.denominator;
-    // Halving keeps n * base within 32 bits for the first digit, as the
-    // value has always been written; it may move the value slightly.
+    // Halving keeps n * base within 32 bits for the first digit, which
+    // moves the value slightly when the terms are that large.
     while (n >= field_limit(base)) {
         n >>= 1;
         f >>= 1;
@@ -42,8 +55,23 @@ char* write_fraction_digits(char* out, Carried part, int base)
     return out;
 }
 
-char* write_fraction_side(char* out, const char* value, std::size_t value_length, int base,
-                          bool final)
+// Writes value_string(base) at out, which has room for VALUE_CHARS; returns the end.
+char* write_value(char* out, int base)
+{
+    const Carried part = carry_whole_units();
+    out = write_digits(out, part.whole, base);
+    if (part.numerator != 0)
+        out = write_fraction_digits(out, part, base);
+    return out;
+}
+
+char* write_base_number(char* out, int base)
+{
+    return write_digits(out, static_cast<std::uint32_t>(base), 10);
+}
+
+// Writes the fraction as read, "3 1/3 " or "1/3 ", in base at out; returns the end.
+char* write_fraction_as_read(char* out, int base)
 {
     if (number.whole != 0) {
         out = write_digits(out, number.whole, base);
@@ -53,20 +81,73 @@ char* write_fraction_side(char* out, const char* value, std::size_t value_length
     *out++ = '/';
     out = write_digits(out, number.denominator, base);
     *out++ = ' ';
+    return out;
+}
 
-    static constexpr char BASE[] = ") base ";
-    static constexpr char FINAL_BASE[] = " (base ";
-    if (final) {
-        *out++ = '=';
-        *out++ = ' ';
-        out = write_chars(out, value, value_length);
-        out = write_chars(out, FINAL_BASE, sizeof FINAL_BASE - 1);
-        out = write_digits(out, static_cast<std::uint32_t>(base), 10);
-        *out++ = ')';
-        return out;
+// Writes side_text(base) at out, which has room for SIDE_CHARS; returns the end.
+char* write_side(char* out, int base)
+{
+    static constexpr char FRACTION_BASE[] = ") base ";
+    static constexpr char BASE[] = " base ";
+    const ValueText value = value_string(base);
+    if (number.is_fraction) {
+        out = write_fraction_as_read(out, base);
+        *out++ = '(';
+        out = write_chars(out, value.chars, value.length);
+        out = write_chars(out, FRACTION_BASE, sizeof FRACTION_BASE - 1);
+        return write_base_number(out, base);
     }
-    *out++ = '(';
-    out = write_chars(out, value, value_length);
+    out = write_chars(out, value.chars, value.length);
     out = write_chars(out, BASE, sizeof BASE - 1);
-    return write_digits(out, static_cast<std::uint32_t>(base), 10);
+    return write_base_number(out, base);
+}
+
+// Writes own_line_text(base) at out, which has room for SIDE_CHARS; returns the end.
+char* write_own_line(char* out, int base)
+{
+    static constexpr char OWN_BASE[] = " (base ";
+    const ValueText value = value_string(base);
+    out = write_fraction_as_read(out, base);
+    *out++ = '=';
+    *out++ = ' ';
+    out = write_chars(out, value.chars, value.length);
+    out = write_chars(out, OWN_BASE, sizeof OWN_BASE - 1);
+    out = write_base_number(out, base);
+    *out++ = ')';
+    return out;
+}
+
+}  // namespace
+
+ValueText value_string(int base)
+{
+    ValueText out{};
+    out.end_at(write_value(out.chars, base));
+    return out;
+}
+
+SideText side_text(int base)
+{
+    SideText out{};
+    out.end_at(write_side(out.chars, base));
+    return out;
+}
+
+SideText own_line_text(int base)
+{
+    TARVEX_CHECK(number.is_fraction, "only a fraction has a line of its own");
+    SideText out{};
+    out.end_at(write_own_line(out.chars, base));
+    return out;
+}
+
+void print_number(int base, bool final)
+{
+    // Written straight into the output buffer: no copy through a SideText.
+    if (final && number.is_fraction) {
+        keep_written(write_own_line(room_for(SIDE_CHARS), base));
+        end_line();
+        return;
+    }
+    keep_written(write_side(room_for(SIDE_CHARS), base));
 }

@@ -1,9 +1,11 @@
 // Result lines gathered in one fixed buffer and handed to standard output in blocks.
-#include "number/output.h"
+#include "output/output.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "check/check.h"
 
 namespace {
 
@@ -13,6 +15,7 @@ constexpr std::size_t OUTPUT_CHARS = 1 << 15;
 
 char buffer[OUTPUT_CHARS];
 std::size_t used = 0;
+std::size_t room_end = 0;  // the end of the room last handed out
 bool hand_over_each_line = false;
 int first_error = 0;
 
@@ -38,29 +41,27 @@ void start_output(bool is_terminal)
     hand_over_each_line = is_terminal;
 }
 
-void put_chars(const char* text, std::size_t count)
+char* room_for(std::size_t count)
 {
-    if (count > OUTPUT_CHARS - used) {
-        hand_over();
-        if (count > OUTPUT_CHARS) {
-            write_out(text, count);
-            return;
-        }
-    }
-    std::memcpy(buffer + used, text, count);
-    used += count;
-}
-
-char* reserve_output(std::size_t count)
-{
+    TARVEX_CHECK(count <= OUTPUT_CHARS, "a room fits in the output buffer");
     if (count > OUTPUT_CHARS - used)
         hand_over();
+    room_end = used + count;
     return buffer + used;
 }
 
-void commit_output(const char* end)
+void keep_written(const char* end)
 {
+    TARVEX_CHECK(end >= buffer + used && end <= buffer + room_end,
+                 "what is kept ends inside the room handed out");
     used = static_cast<std::size_t>(end - buffer);
+}
+
+void put_chars(const char* text, std::size_t count)
+{
+    char* out = room_for(count);
+    std::memcpy(out, text, count);
+    keep_written(out + count);
 }
 
 void end_line()

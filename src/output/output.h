@@ -1,4 +1,5 @@
-// Standard output of the result lines, and the record of a failed write.
+// The command's standard output, gathered in one fixed buffer and handed
+// to the system in blocks, and the record of a failed write.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +9,13 @@
 // a person sees each line at once; when full, otherwise.
 void start_output(bool is_terminal);
 
-// Appends to the output; text longer than the buffer is handed over at once.
+// Appends count characters, at most a line's worth, to the output.
 void put_chars(const char* text, std::size_t count);
 
-// Room for count characters at the end of the output, to be filled and
-// then taken with commit_output(end of what was written).
-char* reserve_output(std::size_t count);
-void commit_output(const char* end);
+// Room for count characters at the end of the output, to be filled in
+// place and then kept with keep_written(end of what was written).
+char* room_for(std::size_t count);
+void keep_written(const char* end);
 
 // Ends a line.
 void end_line();

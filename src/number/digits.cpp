@@ -1,10 +1,11 @@
-// Single digit fields: read_field and digits_of.
+// One digit field read and written: read_field, digits_of and the per-base writers.
+#include "number/digits.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <utility>
 
-#include "number/forms.h"
 #include "number/number.h"
 
 namespace {
@@ -94,6 +95,8 @@ constexpr auto DIGIT_WRITERS =
 
 char* write_digits(char* out, std::uint32_t value, int base)
 {
+    TARVEX_CHECK(base >= MIN_BASE && base <= MAX_BASE,
+                 "a base reaching the digit writers is 2..36");
     return DIGIT_WRITERS[static_cast<std::size_t>(base - MIN_BASE)](out, value);
 }
 
