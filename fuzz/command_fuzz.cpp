@@ -1,9 +1,11 @@
 // Fuzz target for the whole command: the input's NUL-separated pieces are the
 // argument vector, run through the driver as main runs it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,7 +33,9 @@ int ended_status = 0;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (std::freopen("/dev/null", "w", stdout) == nullptr)
+    // The output module writes to descriptor 1 itself.
+    const int null_device = open("/dev/null", O_WRONLY);
+    if (null_device < 0 || dup2(null_device, 1) != 1)
         std::abort();
     set_command_exit(return_to_target);
     return 0;

@@ -1,10 +1,12 @@
 // Fuzz target for the number routines: a base, a second base, places and a text.
 // Beyond "no crash", every value string must be well formed and close to the
 // value that was read, and every digit field must read back to its value.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,15 +42,39 @@ void require_reads_back(std::uint32_t value, int base)
         require(digit_value(*c) < base);
 }
 
+// Where no halving applies, the fraction digits are exact: the k digits D
+// written for n / f satisfy D * f <= n * base^k < (D + 1) * f, with equality
+// on the left when they stop before places digits. Checked in 128 bits for
+// as many leading digits as fit there.
+void require_exact_fraction(const char* digits, std::size_t count, std::uint32_t n, std::uint32_t f,
+                            int base)
+{
+    using Wide = unsigned __int128;
+    const auto b = static_cast<Wide>(base);
+    // n and f are below 2^32, so n * scale and (D + 1) * f stay below 2^128.
+    const Wide scale_limit = static_cast<Wide>(1) << 95;
+    Wide read = 0;
+    Wide scale = 1;
+    std::size_t k = 0;
+    for (; k < count && scale <= scale_limit / b; ++k) {
+        read = read * b + static_cast<Wide>(digit_value(digits[k]));
+        scale *= b;
+    }
+    const Wide exact = static_cast<Wide>(n) * scale;
+    require(read * f <= exact && exact < (read + 1) * f);
+    if (k == count && count < static_cast<std::size_t>(places))
+        require(read * f == exact);
+}
+
 // The value string is digits of the base with at most one point and at most
 // places digits after it; its whole part is the carried whole part, and its
-// fraction is the true fraction cut to places digits, give or take what the
-// halving of large terms moves it.
+// fraction is the true fraction cut to places digits: exactly where no
+// halving applies, and otherwise give or take what the halving moves it.
 void require_sound_value(int base)
 {
     const ValueText value = value_string(base);
     const std::size_t length = strnlen(value.chars, VALUE_CHARS);
-    require(length < VALUE_CHARS);
+    require(length < VALUE_CHARS && length == value.length);
 
     const std::uint64_t whole = number.whole + number.numerator / number.denominator;
     const std::uint32_t rest = number.numerator % number.denominator;
@@ -67,15 +93,21 @@ void require_sound_value(int base)
     if (point_at == nullptr)
         return;
 
+    const char* fraction_at = point_at + 1;
     const std::size_t fraction_digits = length - whole_digits - 1;
     require(fraction_digits >= 1 && fraction_digits <= static_cast<std::size_t>(places));
+    for (std::size_t i = 0; i < fraction_digits; ++i)
+        require(digit_value(fraction_at[i]) < base);
+    if (rest < field_limit(base)) {
+        require_exact_fraction(fraction_at, fraction_digits, rest, number.denominator, base);
+        return;
+    }
+
     double read_fraction = 0;
     double scale = 1;
-    for (std::size_t i = whole_digits + 1; i < length; ++i) {
-        const int d = digit_value(value.chars[i]);
-        require(d < base);
+    for (std::size_t i = 0; i < fraction_digits; ++i) {
         scale /= base;
-        read_fraction += d * scale;
+        read_fraction += digit_value(fraction_at[i]) * scale;
     }
     const double fraction = static_cast<double>(rest) / number.denominator;
     const double cut = std::pow(static_cast<double>(base), -places);
@@ -83,11 +115,24 @@ void require_sound_value(int base)
     require(fraction - read_fraction <= cut + halving && read_fraction - fraction <= halving);
 }
 
+// Every side, and a fraction's line of its own, ends inside SIDE_CHARS.
+void require_sides_fit(int base)
+{
+    const SideText side = side_text(base);
+    require(side.length < SIDE_CHARS && side.length == std::strlen(side.c_str()));
+    if (!number.is_fraction)
+        return;
+    const SideText line = own_line_text(base);
+    require(line.length < SIDE_CHARS && line.length == std::strlen(line.c_str()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    require(std::freopen("/dev/null", "w", stdout) != nullptr);
+    // The output module writes to descriptor 1 itself.
+    const int null_device = open("/dev/null", O_WRONLY);
+    require(null_device >= 0 && dup2(null_device, 1) == 1);
     return 0;
 }
 
@@ -114,6 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_reads_back(number.denominator, other_base);
     require_sound_value(base);
     require_sound_value(other_base);
+    require_sides_fit(base);
+    require_sides_fit(other_base);
 
     print_number(base, false);
     put_chars(" = ", 3);

@@ -1,118 +1,15 @@
 // End-to-end tests: the built command run with an argument vector, no shell,
 // its standard output, standard error and exit status compared byte for byte.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "harness.h"
+
 namespace {
-
-// A Windows build writes "\r\n" for each line end.
-std::string with_line_feeds(std::string text)
-{
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.erase(at, 1);
-    return text;
-}
-
-std::string contents_of(std::FILE* file)
-{
-    std::string text;
-    std::rewind(file);
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) != 0;)
-        text.append(chunk, n);
-    std::fclose(file);
-    return std::getenv("TARVEX_RUNNER") != nullptr ? with_line_feeds(text) : text;
-}
-
-// Where the command's standard output goes.
-enum class Output { file, full_device, closed, pipe_without_reader };
-
-struct RunResult {
-    std::string out;
-    std::string err;
-    int status;  // the exit status, or 128 + the signal that ended the command
-};
-
-// Sends standard output where asked; returns the file that collects it, if any.
-std::FILE* route_output(posix_spawn_file_actions_t* actions, Output output, int* pipe_end)
-{
-    switch (output) {
-        case Output::file: {
-            std::FILE* file = std::tmpfile();
-            EXPECT_NE(file, nullptr);
-            posix_spawn_file_actions_adddup2(actions, fileno(file), STDOUT_FILENO);
-            return file;
-        }
-        case Output::full_device:
-            posix_spawn_file_actions_addopen(actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-            return nullptr;
-        case Output::closed:
-            posix_spawn_file_actions_addclose(actions, STDOUT_FILENO);
-            return nullptr;
-        case Output::pipe_without_reader: {
-            int ends[2];
-            EXPECT_EQ(pipe(ends), 0);
-            close(ends[0]);  // the reader is gone before the first write
-            *pipe_end = ends[1];
-            posix_spawn_file_actions_adddup2(actions, ends[1], STDOUT_FILENO);
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
-// Runs the command with exactly these arguments and an empty environment.
-RunResult run_tarvex(const std::vector<const char*>& args, Output output = Output::file)
-{
-    std::FILE* err = std::tmpfile();
-    EXPECT_NE(err, nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int pipe_end = -1;
-    std::FILE* out = route_output(&actions, output, &pipe_end);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
-
-    // TARVEX_RUNNER runs another build of the command, such as the Windows
-    // one under wine; the runner then needs this process's environment.
-    const char* const runner = std::getenv("TARVEX_RUNNER");
-    const char* const binary =
-        std::getenv("TARVEX_BIN") != nullptr ? std::getenv("TARVEX_BIN") : TARVEX_BIN;
-    std::vector<char*> argv;
-    if (runner != nullptr)
-        argv.push_back(const_cast<char*>(runner));
-    argv.push_back(const_cast<char*>(binary));
-    for (const char* arg : args)
-        argv.push_back(const_cast<char*>(arg));
-    argv.push_back(nullptr);
-    char* no_environment[] = {nullptr};
-
-    pid_t pid = 0;
-    const int spawned =
-        runner != nullptr
-            ? posix_spawnp(&pid, runner, &actions, nullptr, argv.data(), environ)
-            : posix_spawn(&pid, binary, &actions, nullptr, argv.data(), no_environment);
-    posix_spawn_file_actions_destroy(&actions);
-    if (pipe_end >= 0)
-        close(pipe_end);
-    EXPECT_EQ(spawned, 0);
-    int wait_status = 0;
-    EXPECT_EQ(waitpid(pid, &wait_status, 0), pid);
-    const int status =
-        WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
-    return {out != nullptr ? contents_of(out) : "", contents_of(err), status};
-}
 
 struct CliCase {
     std::vector<const char*> args;
@@ -506,7 +403,7 @@ TEST(WriteErrors, AReaderThatLeavesEndsTheCommandQuietly)
     // Also when this test process ignores the signal, as some parents do.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
     const RunResult result = run_tarvex({"7", "=2-36"}, Output::pipe_without_reader);
-    std::signal(SIGPIPE, previous);
+    (void)std::signal(SIGPIPE, previous);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 128 + SIGPIPE);
 }
@@ -556,6 +453,7 @@ TEST(AnyByte, AsANumber)
         }
     }
     std::vector<const char*> args;
+    args.reserve(texts.size() + 1);
     for (const std::string& text : texts)
         args.push_back(text.c_str());
     args.push_back("=2");
@@ -619,6 +517,7 @@ TEST(Size, LongArgumentsAndManyArguments)
         out += line + line;
     }
     std::vector<const char*> args;
+    args.reserve(numbers.size() + 2);
     for (const std::string& number : numbers)
         args.push_back(number.c_str());
     args.push_back("=10");

@@ -45,7 +45,7 @@ void read_places(const char* argument)
 {
     const int value = read_decimal(argument + 1).value;
     if (value < MIN_PLACES || value > MAX_PLACES)
-        fail("Places must be between 1 and %d: %s\n", MAX_PLACES, argument);
+        fail_quoting(argument, "Places must be between 1 and %d: ", MAX_PLACES);
     places = value;
 }
 
@@ -106,6 +106,8 @@ void convert_group_numbers(Group& group, char* argv[], int start, int end)
                 break;
         }
         convert_number(group, argv[i]);
+        if (write_failed())
+            end_command(1);  // nothing more would arrive: say why, and stop
     }
 }
 

@@ -9,9 +9,11 @@
 
 #include <csignal>
 
-#if __has_include(<unistd.h>)
+#if __has_include(<unistd.h>) && !defined(_WIN32)
+#include <signal.h>
 #include <unistd.h>
 #define TARVEX_ISATTY(fd) isatty(fd)
+#define TARVEX_HAS_SIGPROCMASK 1
 #elif __has_include(<io.h>)
 #include <io.h>
 #define TARVEX_ISATTY(fd) _isatty(fd)
@@ -40,8 +42,14 @@ void prepare_host()
 #if defined(SIGPIPE)
     // "tarvex 7 =2-36 | head -n 1": when the reader closes the pipe, the
     // command ends at once and without a message, even when the parent
-    // process chose to ignore the signal.
+    // process chose to ignore the signal or to block it.
     (void)std::signal(SIGPIPE, SIG_DFL);
+#if defined(TARVEX_HAS_SIGPROCMASK)
+    sigset_t pipe_signal;
+    (void)sigemptyset(&pipe_signal);
+    (void)sigaddset(&pipe_signal, SIGPIPE);
+    (void)sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
+#endif
 #endif
 }
 

@@ -1,4 +1,6 @@
-// The command's messages on standard error.
+// The command's messages on standard error: each is gathered in one fixed
+// buffer and handed over whole, so it takes one write however the streams
+// are shared; only an argument longer than the buffer goes in pieces.
 #include "cli/messages.h"
 
 #include <cstdarg>
@@ -6,9 +8,62 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "check/check.h"
 #include "output/output.h"
 
 namespace {
+
+// The longest message without its argument is "Places must be between 1
+// and 31: "; the rest is room for the argument and the line end.
+constexpr std::size_t MESSAGE_CHARS = 256;
+
+struct Message {
+    char chars[MESSAGE_CHARS];
+    std::size_t length;
+};
+
+// Appends text, handing over each full buffer: arguments are quoted whole.
+void add_text(Message& message, const char* text)
+{
+    for (std::size_t left = std::strlen(text); left != 0;) {
+        if (message.length == MESSAGE_CHARS) {
+            write_message(message.chars, message.length);
+            message.length = 0;
+        }
+        const std::size_t room = MESSAGE_CHARS - message.length;
+        const std::size_t piece = left < room ? left : room;
+        std::memcpy(message.chars + message.length, text, piece);
+        message.length += piece;
+        text += piece;
+        left -= piece;
+    }
+}
+
+// Writes the message that format starts and, unless argument is null,
+// argument and a line end complete.
+void send_message(const char* argument, const char* format, std::va_list arguments)
+{
+    Message message{};
+    const int length = std::vsnprintf(message.chars, MESSAGE_CHARS, format, arguments);
+    TARVEX_CHECK(length >= 0 && static_cast<std::size_t>(length) < MESSAGE_CHARS,
+                 "a message's start fits its buffer");
+    message.length = length < 0 ? 0 : static_cast<std::size_t>(length);
+    if (message.length >= MESSAGE_CHARS)
+        message.length = MESSAGE_CHARS - 1;  // what vsnprintf kept of it
+    if (argument != nullptr) {
+        add_text(message, argument);
+        add_text(message, "\n");
+    }
+    write_message(message.chars, message.length);
+}
+
+[[gnu::format(printf, 2, 3)]] void send(const char* argument, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    send_message(argument, format, arguments);
+    va_end(arguments);
+}
 
 [[noreturn]] void exit_process(int status)
 {
@@ -17,44 +72,36 @@ namespace {
 
 CommandExit exit_routine = exit_process;
 
-// Writes a message to standard error, after the result lines before it.
-void vreport(const char* format, std::va_list arguments)
-{
-    flush_output();
-    // Nothing is left to tell when standard error itself cannot be written.
-    (void)std::vfprintf(stderr, format, arguments);
-}
-
-[[gnu::format(printf, 1, 2)]] void report_line(const char* format, ...)
-{
-    std::va_list arguments;
-    va_start(arguments, format);
-    vreport(format, arguments);
-    va_end(arguments);
-}
-
 }  // namespace
 
 void report(const char* what, const char* argument)
 {
-    report_line("%s: %s\n", what, argument);
+    send(argument, "%s: ", what);
 }
 
 void fail(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    vreport(format, arguments);
+    send_message(nullptr, format, arguments);
+    va_end(arguments);
+    end_command(1);
+}
+
+void fail_quoting(const char* argument, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    send_message(argument, format, arguments);
     va_end(arguments);
     end_command(1);
 }
 
 int checked_status(int status)
 {
-    if (flush_output())
-        return status;
-    report_line("Write error: %s\n", std::strerror(output_error()));
-    return 1;
+    if (!flush_output())
+        send(std::strerror(output_error()), "Write error: ");
+    return write_failed() ? 1 : status;
 }
 
 void end_command(int status)

@@ -7,8 +7,14 @@ void report(const char* what, const char* argument);
 // Writes one formatted line to standard error and ends the command with status 1.
 [[noreturn]] [[gnu::format(printf, 1, 2)]] void fail(const char* format, ...);
 
-// Hands all output to the system; when any of it could not be written,
-// says so on standard error and returns 1 in place of status.
+// Writes the formatted start of a message, then argument as typed and a
+// line end, and ends the command with status 1.
+[[noreturn]] [[gnu::format(printf, 2, 3)]] void fail_quoting(const char* argument,
+                                                             const char* format, ...);
+
+// Hands all output to the system and returns status, or 1 when a write to
+// either stream failed; a failed write to standard output is then told
+// on standard error as "Write error: <reason>".
 int checked_status(int status);
 
 // Ends the command at once: hands over the output and exits with

@@ -1,34 +1,87 @@
-// Result lines gathered in one fixed buffer and handed to standard output in blocks.
+// The command's two streams and the one routine that writes to both.
 #include "output/output.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 
 #include "check/check.h"
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <poll.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Many result lines: one write to the system serves a few hundred of them.
-// Far more than any one reservation asks for.
+// Far more than any one room asks for.
 constexpr std::size_t OUTPUT_CHARS = 1 << 15;
+
+// A descriptor and the errno of its first failed write (0: none failed).
+struct Stream {
+    int fd;
+    int error;
+};
+Stream out_stream = {1, 0};
+Stream err_stream = {2, 0};
 
 char buffer[OUTPUT_CHARS];
 std::size_t used = 0;
 std::size_t room_end = 0;  // the end of the room last handed out
 bool hand_over_each_line = false;
-int first_error = 0;
 
-void write_out(const char* text, std::size_t count)
+// One write call: how many characters the system took, or -1 with errno.
+long write_some(int fd, const char* text, std::size_t count)
 {
-    if (std::fwrite(text, 1, count, stdout) != count)
-        note_output_failure();
+#if defined(_WIN32)
+    return _write(fd, text, static_cast<unsigned>(count < INT_MAX ? count : INT_MAX));
+#else
+    return static_cast<long>(::write(fd, text, count));
+#endif
+}
+
+// Waits until fd can take more; false with errno when it cannot be waited on.
+bool wait_until_writable(int fd)
+{
+#if defined(_WIN32)
+    (void)fd;
+    return false;  // descriptors there never refuse a write for being full
+#else
+    pollfd ready = {fd, POLLOUT, 0};
+    int result = 0;
+    while ((result = poll(&ready, 1, -1)) < 0 && errno == EINTR) {
+    }
+    return result > 0;
+#endif
+}
+
+// Writes all of text, or records the first error and writes nothing to
+// the stream from then on: a hole in the output would join the lines on
+// either side of it into a well-formed wrong line.
+void write_all(Stream& stream, const char* text, std::size_t count)
+{
+    while (count != 0 && stream.error == 0) {
+        const long written = write_some(stream.fd, text, count);
+        if (written > 0) {
+            text += written;
+            count -= static_cast<std::size_t>(written);
+        } else if (written == 0) {
+            stream.error = EIO;  // the system took nothing and said nothing
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (!wait_until_writable(stream.fd))
+                stream.error = errno;
+        } else if (errno != EINTR) {
+            stream.error = errno;
+        }
+    }
 }
 
 void hand_over()
 {
-    if (used != 0)
-        write_out(buffer, used);
+    write_all(out_stream, buffer, used);
     used = 0;
 }
 
@@ -36,8 +89,6 @@ void hand_over()
 
 void start_output(bool is_terminal)
 {
-    // Unbuffered: stdio would only copy each block once more.
-    (void)std::setvbuf(stdout, nullptr, _IONBF, 0);
     hand_over_each_line = is_terminal;
 }
 
@@ -74,18 +125,26 @@ void end_line()
 bool flush_output()
 {
     hand_over();
-    if (std::fflush(stdout) != 0)
-        note_output_failure();
-    return first_error == 0;
+    return out_stream.error == 0;
 }
 
-void note_output_failure()
+void write_message(const char* text, std::size_t count)
 {
-    if (first_error == 0)
-        first_error = errno != 0 ? errno : EIO;
+    hand_over();
+    write_all(err_stream, text, count);
 }
 
 int output_error()
 {
-    return first_error;
+    return out_stream.error;
+}
+
+int message_error()
+{
+    return err_stream.error;
+}
+
+bool write_failed()
+{
+    return out_stream.error != 0 || err_stream.error != 0;
 }

@@ -1,12 +1,14 @@
-// The command's standard output, gathered in one fixed buffer and handed
-// to the system in blocks, and the record of a failed write.
+// The command's two streams: standard output gathered in one fixed buffer
+// and handed to the system in blocks, messages handed to standard error at
+// once. Both go through one write routine that finishes partial writes,
+// waits while a non-blocking descriptor is full, and never writes to a
+// stream again after a write to it failed, so no byte follows a lost one.
 #pragma once
 
 #include <cstddef>
 
-// Makes the command's buffer the only one between it and the system, and
-// chooses when it is handed over: at every line end for a terminal, so that
-// a person sees each line at once; when full, otherwise.
+// Chooses when standard output is handed over: at every line end for a
+// terminal, so that a person sees each line at once; when full, otherwise.
 void start_output(bool is_terminal);
 
 // Appends count characters, at most a line's worth, to the output.
@@ -24,8 +26,15 @@ void end_line();
 // standard output failed, now or before; output_error() then tells why.
 bool flush_output();
 
-// Records that a write to standard output failed, with errno as the reason.
-void note_output_failure();
+// Writes count characters of a message to standard error, after handing
+// over the output before it, so that each message stands where it arose.
+void write_message(const char* text, std::size_t count);
 
 // The errno of the first failed write to standard output, 0 when none failed.
 int output_error();
+
+// The errno of the first failed write to standard error, 0 when none failed.
+int message_error();
+
+// True once a write to either stream failed: the command must stop.
+bool write_failed();

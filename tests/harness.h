@@ -1,0 +1,49 @@
+// Runs the built command as a child process with an argument vector (no
+// shell), bounded in time and in output, and collects what it wrote.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Where the command's standard output goes.
+enum class Output {
+    file,                 // a temporary file, read after the run
+    full_device,          // /dev/full: every write fails with ENOSPC
+    closed,               // no descriptor 1 at all
+    pipe_without_reader,  // a pipe whose reader left before the first write
+    slow_pipe,            // a non-blocking pipe, read a little at a time
+    terminal,             // a pseudo-terminal in raw mode, read as it comes
+};
+
+// Where its standard error goes.
+enum class Errors {
+    file,         // a temporary file of its own
+    with_output,  // the same file as standard output, as with ">out 2>&1"
+    slow_pipe,    // a non-blocking pipe, read a little at a time
+};
+
+struct Conditions {
+    Output output = Output::file;
+    Errors errors = Errors::file;
+    std::vector<std::string> environment;  // "NAME=value"; otherwise it is empty
+    bool sigpipe_blocked = false;          // SIGPIPE in the signal mask it starts with
+};
+
+struct RunResult {
+    std::string out;  // with Errors::with_output, both streams in the order written
+    std::string err;
+    int status;  // the exit status, or 128 + the signal that ended the command
+};
+
+// Each run is killed, and the test fails, past these.
+inline constexpr int TIME_LIMIT_SECONDS = 10;
+inline constexpr std::size_t OUTPUT_CAP = std::size_t{64} << 20;
+
+// Runs the command (TARVEX_BIN, or the binary that environment variable
+// names, under TARVEX_RUNNER when that is set) with exactly these arguments.
+RunResult run_tarvex(const std::vector<const char*>& args,
+                     const Conditions& conditions = Conditions{});
+
+// The same, with standard output going where output says.
+RunResult run_tarvex(const std::vector<const char*>& args, Output output);
