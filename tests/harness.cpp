@@ -291,7 +291,8 @@ RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& con
     }
 
     RunResult result{contents_of(out), contents_of(err), status};
-    if (runner != nullptr) {
+    const std::string name = binary;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) {
         result.out = with_line_feeds(result.out);
         result.err = with_line_feeds(result.err);
     }
