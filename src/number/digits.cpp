@@ -66,17 +66,21 @@ Field read_field(const char* text, std::size_t position, int base)
 namespace {
 
 // With the base known at compile time, each division becomes a multiplication.
+// The digits are counted first, so that they go straight to their places,
+// the least significant last: no buffer to copy from.
 template <std::uint32_t BASE>
 char* write_digits_in(char* out, std::uint32_t value)
 {
-    // Filled from its end, the least significant digit first.
-    char digits[FIELD_CHARS - 1];
-    char* first = digits + sizeof digits;
+    std::size_t count = 1;
+    for (std::uint64_t power = BASE; power <= value; power *= BASE)
+        ++count;
+    char* const end = out + count;
+    char* digit = end;
     do {
-        *--first = DIGIT_CHARS[value % BASE];
+        *--digit = DIGIT_CHARS[value % BASE];
         value /= BASE;
     } while (value != 0);
-    return write_chars(out, first, static_cast<std::size_t>(digits + sizeof digits - first));
+    return end;
 }
 
 using DigitWriter = char* (*)(char*, std::uint32_t);

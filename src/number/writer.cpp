@@ -85,19 +85,19 @@ char* write_fraction_as_read(char* out, int base)
 }
 
 // Writes side_text(base) at out, which has room for SIDE_CHARS; returns the end.
+// The value is written in place, not copied from a ValueText.
 char* write_side(char* out, int base)
 {
     static constexpr char FRACTION_BASE[] = ") base ";
     static constexpr char BASE[] = " base ";
-    const ValueText value = value_string(base);
     if (number.is_fraction) {
         out = write_fraction_as_read(out, base);
         *out++ = '(';
-        out = write_chars(out, value.chars, value.length);
+        out = write_value(out, base);
         out = write_chars(out, FRACTION_BASE, sizeof FRACTION_BASE - 1);
         return write_base_number(out, base);
     }
-    out = write_chars(out, value.chars, value.length);
+    out = write_value(out, base);
     out = write_chars(out, BASE, sizeof BASE - 1);
     return write_base_number(out, base);
 }
@@ -106,11 +106,10 @@ char* write_side(char* out, int base)
 char* write_own_line(char* out, int base)
 {
     static constexpr char OWN_BASE[] = " (base ";
-    const ValueText value = value_string(base);
     out = write_fraction_as_read(out, base);
     *out++ = '=';
     *out++ = ' ';
-    out = write_chars(out, value.chars, value.length);
+    out = write_value(out, base);
     out = write_chars(out, OWN_BASE, sizeof OWN_BASE - 1);
     out = write_base_number(out, base);
     *out++ = ')';
