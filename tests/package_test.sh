@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package from a build tree, unpacks it into a scratch
-# folder and runs the unpacked command on a conversion.
+# Builds the Debian package from a build tree, checks it with lintian
+# (any E: or W: line fails), unpacks it into a scratch folder and runs the
+# unpacked command on a conversion.
 set -eu
 build=$1
 scratch=$build/package-test
@@ -13,9 +14,32 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.
 }
 deb=$(ls "$scratch"/*.deb)
 dpkg-deb -f "$deb" Package Version Section Maintainer Depends
-dpkg-deb -x "$deb" "$scratch/root"
 
-test -f "$scratch/root/usr/share/man/man1/tarvex.1"
+command -v lintian >/dev/null || {
+  echo "lintian is needed: apt-get install lintian" >&2
+  exit 1
+}
+status=0
+lintian --allow-root "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
+if grep -E '^[EW]: ' "$scratch/lintian.log"; then
+  echo "lintian found the faults above" >&2
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  cat "$scratch/lintian.log"
+  echo "lintian could not check the package (status $status)" >&2
+  exit 1
+fi
+echo "lintian: no E: or W: line"
+
+dpkg-deb -x "$deb" "$scratch/root"
+for file in usr/share/man/man1/tarvex.1.gz usr/share/doc/tarvex/copyright \
+  usr/share/doc/tarvex/changelog.gz; do
+  test -f "$scratch/root/$file" || {
+    echo "the package lacks $file" >&2
+    exit 1
+  }
+done
 out=$("$scratch/root/usr/bin/tarvex" 255 =16)
 if [ "$out" != "255 base 10 = FF base 16" ]; then
   echo "unpacked command printed: $out" >&2
