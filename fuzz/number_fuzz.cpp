@@ -76,7 +76,8 @@ void require_sound_value(int base)
     const std::size_t length = strnlen(value.chars, VALUE_CHARS);
     require(length < VALUE_CHARS && length == value.length);
 
-    const std::uint64_t whole = number.whole + number.numerator / number.denominator;
+    const std::uint64_t whole =
+        std::uint64_t{number.whole} + number.numerator / number.denominator;
     const std::uint32_t rest = number.numerator % number.denominator;
     const char* point_at = std::strchr(value.c_str(), point);
     require((point_at != nullptr) == (rest != 0));
@@ -162,10 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require_sides_fit(base);
     require_sides_fit(other_base);
 
-    print_number(base, false);
+    print_number(base, Ending::not_final);
     put_chars(" = ", 3);
-    print_number(other_base, false);
+    print_number(other_base, Ending::not_final);
     end_line();
-    print_number(base, true);
+    print_number(base, Ending::final);
     return 0;
 }

@@ -194,6 +194,9 @@ void route_errors(posix_spawn_file_actions_t* actions, Errors errors, Capture& e
                                                   STDERR_FILENO),
                  "adddup2");
             return;
+        case Errors::closed:
+            must(posix_spawn_file_actions_addclose(actions, STDERR_FILENO), "addclose");
+            return;
     }
 }
 

@@ -21,6 +21,7 @@ enum class Errors {
     file,         // a temporary file of its own
     with_output,  // the same file as standard output, as with ">out 2>&1"
     slow_pipe,    // a non-blocking pipe, read a little at a time
+    closed,       // no descriptor 2 at all
 };
 
 struct Conditions {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "number/number.h"
-#include "output/output.h"
 
 namespace {
 
@@ -281,13 +280,6 @@ TEST(Text, ChecksThatItEndsInsideItsBuffer)
 {
     FieldText text{};
     EXPECT_DEATH(text.end_at(text.chars + FIELD_CHARS), "a text ends inside its buffer");
-}
-
-TEST(KeepWritten, ChecksThatWhatIsKeptEndsInsideTheRoom)
-{
-    char* const room = room_for(8);
-    EXPECT_DEATH(keep_written(room + 9), "what is kept ends inside the room handed out");
-    keep_written(room);  // nothing written: the output stays empty
 }
 
 TEST_F(Sides, ChecksThatOnlyAFractionHasALineOfItsOwn)

@@ -73,6 +73,15 @@ TEST(Streams, MessagesStandWhereTheyArose)
               "5 base 10 = 101 base 2\nInvalid base: 40\n");
 }
 
+TEST(Streams, AClosedStandardErrorLosesNoLine)
+{
+    Conditions conditions;
+    conditions.errors = Errors::closed;
+    const RunResult result = run_tarvex({"5", "abc", "7", "=2"}, conditions);
+    EXPECT_EQ(result.out, "5 base 10 = 101 base 2\n7 base 10 = 111 base 2\n");
+    EXPECT_EQ(result.status, 1);
+}
+
 TEST(Streams, ABlockedSigpipeStillEndsTheCommandQuietly)
 {
     Conditions conditions;
@@ -132,13 +141,14 @@ TEST_F(ShimWrites, AFailedWriteLeavesAnExactPrefix)
         << "the " << result.out.size() << " bytes written are no prefix of the full output";
 }
 
-TEST_F(ShimWrites, AFailedMessageStopsTheCommandAtOnce)
+TEST_F(ShimWrites, AFailedMessageIsTheLastMessageButTheLinesGoOn)
 {
-    const RunResult result = run_tarvex({"abc", "5", "=2", "def"}, with_shim("2:1"));
-    EXPECT_EQ(result.out, "");
+    const RunResult result = run_tarvex({"abc", "5", "=2", "def", "6", "=2"}, with_shim("2:1"));
+    EXPECT_EQ(result.out, "5 base 10 = 101 base 2\n6 base 10 = 110 base 2\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(logged_writes(), "2 20\n");  // the failed message, and nothing after it
+    // The failed message, then the lines; no write to standard error after it.
+    EXPECT_EQ(logged_writes(), "2 20\n1 23\n1 23\n");
 }
 
 TEST_F(ShimWrites, ATerminalGetsEachLineAsItEnds)

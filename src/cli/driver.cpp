@@ -41,6 +41,13 @@ bool is_help_request(const char* argument)
            std::strcmp(argument, "--help") == 0;
 }
 
+// Returns when base is 2..36; otherwise reports it and ends the command with status 1.
+void check_base(int base)
+{
+    if (base < MIN_BASE || base > MAX_BASE)
+        fail("Invalid base: %d\n", base);
+}
+
 void read_places(const char* argument)
 {
     const int value = read_decimal(argument + 1).value;
@@ -80,7 +87,7 @@ void convert_number(const Group& group, const char* argument)
     }
     if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
         if (number.is_fraction)
-            print_number(group.input_base, true);
+            print_number(group.input_base, Ending::final);
         return;
     }
     // The input side is the same on every line of the number: written once.
@@ -88,7 +95,7 @@ void convert_number(const Group& group, const char* argument)
     for (int i = 0; i < group.output_count; ++i) {
         put_chars(input_side.chars, input_side.length);
         put_chars(" = ", 3);
-        print_number(group.output_bases[i], false);
+        print_number(group.output_bases[i], Ending::not_final);
         end_line();
     }
 }
@@ -106,8 +113,10 @@ void convert_group_numbers(Group& group, char* argv[], int start, int end)
                 break;
         }
         convert_number(group, argv[i]);
-        if (write_failed())
-            end_command(1);  // nothing more would arrive: say why, and stop
+        // Lost output stops the command: nothing more could arrive. Lost
+        // messages do not: the lines go on, and the status becomes 1.
+        if (output_error() != 0)
+            end_command(1);
     }
 }
 
@@ -144,10 +153,4 @@ int run_command(int argc, char* argv[])
     while (start < argc)
         start = convert_group(argv, start, argc);
     return 0;
-}
-
-void check_base(int base)
-{
-    if (base < MIN_BASE || base > MAX_BASE)
-        fail("Invalid base: %d\n", base);
 }

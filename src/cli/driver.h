@@ -4,6 +4,3 @@
 // Walks the arguments, converting every number; returns the exit status.
 // A help request or a command error ends the command inside it.
 int run_command(int argc, char* argv[]);
-
-// Returns when base is 2..36; otherwise reports it and ends the command with status 1.
-void check_base(int base);

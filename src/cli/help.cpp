@@ -14,8 +14,9 @@
 namespace {
 
 // The help text takes some 530 characters. It is formatted into a buffer,
-// not by printf, so that it needs no more stack than a message and goes
-// through the same output as the result lines.
+// not by printf, so that it goes through the same output, and the same
+// write routine, as the result lines; twice its length leaves room for
+// any version string.
 constexpr std::size_t HELP_CHARS = 1024;
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Host start-up hooks: what the host does before and around main.
+// What the command asks of its host: a process state to start from, and
+// whether standard output is a terminal.
 #pragma once
 
 // Puts the process in the state the command expects, whatever its parent left.

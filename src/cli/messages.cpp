@@ -41,7 +41,7 @@ void add_text(Message& message, const char* text)
 
 // Writes the message that format starts and, unless argument is null,
 // argument and a line end complete.
-void send_message(const char* argument, const char* format, std::va_list arguments)
+void compose_message(const char* argument, const char* format, std::va_list arguments)
 {
     Message message{};
     const int length = std::vsnprintf(message.chars, MESSAGE_CHARS, format, arguments);
@@ -57,11 +57,11 @@ void send_message(const char* argument, const char* format, std::va_list argumen
     write_message(message.chars, message.length);
 }
 
-[[gnu::format(printf, 2, 3)]] void send(const char* argument, const char* format, ...)
+[[gnu::format(printf, 2, 3)]] void quote_message(const char* argument, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    send_message(argument, format, arguments);
+    compose_message(argument, format, arguments);
     va_end(arguments);
 }
 
@@ -76,14 +76,14 @@ CommandExit exit_routine = exit_process;
 
 void report(const char* what, const char* argument)
 {
-    send(argument, "%s: ", what);
+    quote_message(argument, "%s: ", what);
 }
 
 void fail(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    send_message(nullptr, format, arguments);
+    compose_message(nullptr, format, arguments);
     va_end(arguments);
     end_command(1);
 }
@@ -92,15 +92,16 @@ void fail_quoting(const char* argument, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    send_message(argument, format, arguments);
+    compose_message(argument, format, arguments);
     va_end(arguments);
     end_command(1);
 }
 
 int checked_status(int status)
 {
-    if (!flush_output())
-        send(std::strerror(output_error()), "Write error: ");
+    flush_output();
+    if (output_error() != 0)
+        quote_message(std::strerror(output_error()), "Write error: ");
     return write_failed() ? 1 : status;
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 // The character of each digit value; letters are written in upper case.
 inline constexpr char DIGIT_CHARS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -11,10 +10,3 @@ inline constexpr char DIGIT_CHARS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Writes the digits of value in base (2..36) at out, without terminator;
 // returns the end of what it wrote. Room for 32 digits is needed.
 char* write_digits(char* out, std::uint32_t value, int base);
-
-// Copies count characters of text to out; returns the end of the copy.
-inline char* write_chars(char* out, const char* text, std::size_t count)
-{
-    std::memcpy(out, text, count);
-    return out + count;
-}

@@ -57,7 +57,8 @@ using FieldText = Text<FIELD_CHARS>;
 using ValueText = Text<VALUE_CHARS>;
 using SideText = Text<SIDE_CHARS>;
 
-// One digit field as read: its value and the index just after its last digit.
+// One digit field as read: its value and the index just after its last
+// digit, or, when it has no digit, the index where the field began.
 struct Field {
     std::uint32_t value;
     std::size_t end;
@@ -88,10 +89,15 @@ ValueText value_string(int base);
 SideText side_text(int base);
 
 // A fraction's line of its own, without the line end:
-// "3 1/3 = 3.333333333 (base 10)". Only for a fraction. (writer.cpp)
+// "3 1/3 = 3.333333333 (base 10)". Only for a fraction. The command itself
+// writes it through print_number; this copy is for the tests and the fuzz
+// target. (writer.cpp)
 SideText own_line_text(int base);
 
-// Writes side_text(base) to the command's output; when final is set and
-// the number is a fraction, writes instead own_line_text(base) and the
-// line end. (writer.cpp)
-void print_number(int base, bool final);
+// Whether a side is one part of a result line, or ends it: a final
+// fraction gets a line of its own.
+enum class Ending { not_final, final };
+
+// Writes side_text(base) to the command's output; for Ending::final and a
+// fraction, writes instead own_line_text(base) and the line end. (writer.cpp)
+void print_number(int base, Ending ending);

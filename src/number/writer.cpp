@@ -1,12 +1,20 @@
 // The number writer: the value in positional notation, with its carry and
 // fraction digits, and the sides and lines that show a number in a base.
 #include <cstdint>
+#include <cstring>
 
 #include "number/digits.h"
 #include "number/number.h"
 #include "output/output.h"
 
 namespace {
+
+// Copies count characters of text to out; returns the end of the copy.
+char* write_chars(char* out, const char* text, std::size_t count)
+{
+    std::memcpy(out, text, count);
+    return out + count;
+}
 
 // The number split into whole units and a proper fraction numerator / denominator.
 struct Carried {
@@ -31,8 +39,10 @@ char* write_fraction_digits(char* out, Carried part, int base)
 {
     std::uint32_t n = part.numerator;
     std::uint32_t f = part.denominator;
-    // Halving keeps n * base within 32 bits for the first digit, which
-    // moves the value slightly when the terms are that large.
+    // Halving n and f while n is at or above the field limit is the rule
+    // that fixes the digits: "0.999999999" is written "0.999999996". The
+    // products below are 64-bit, so they would fit without it; it is kept
+    // so that the digits stay what the rule gives, which scripts rely on.
     while (n >= field_limit(base)) {
         n >>= 1;
         f >>= 1;
@@ -65,7 +75,7 @@ char* write_value(char* out, int base)
     return out;
 }
 
-char* write_base_number(char* out, int base)
+char* write_base_in_decimal(char* out, int base)
 {
     return write_digits(out, static_cast<std::uint32_t>(base), 10);
 }
@@ -88,30 +98,30 @@ char* write_fraction_as_read(char* out, int base)
 // The value is written in place, not copied from a ValueText.
 char* write_side(char* out, int base)
 {
-    static constexpr char FRACTION_BASE[] = ") base ";
-    static constexpr char BASE[] = " base ";
+    static constexpr char FRACTION_BASE_LABEL[] = ") base ";
+    static constexpr char BASE_LABEL[] = " base ";
     if (number.is_fraction) {
         out = write_fraction_as_read(out, base);
         *out++ = '(';
         out = write_value(out, base);
-        out = write_chars(out, FRACTION_BASE, sizeof FRACTION_BASE - 1);
-        return write_base_number(out, base);
+        out = write_chars(out, FRACTION_BASE_LABEL, sizeof FRACTION_BASE_LABEL - 1);
+        return write_base_in_decimal(out, base);
     }
     out = write_value(out, base);
-    out = write_chars(out, BASE, sizeof BASE - 1);
-    return write_base_number(out, base);
+    out = write_chars(out, BASE_LABEL, sizeof BASE_LABEL - 1);
+    return write_base_in_decimal(out, base);
 }
 
 // Writes own_line_text(base) at out, which has room for SIDE_CHARS; returns the end.
 char* write_own_line(char* out, int base)
 {
-    static constexpr char OWN_BASE[] = " (base ";
+    static constexpr char OWN_BASE_LABEL[] = " (base ";
     out = write_fraction_as_read(out, base);
     *out++ = '=';
     *out++ = ' ';
     out = write_value(out, base);
-    out = write_chars(out, OWN_BASE, sizeof OWN_BASE - 1);
-    out = write_base_number(out, base);
+    out = write_chars(out, OWN_BASE_LABEL, sizeof OWN_BASE_LABEL - 1);
+    out = write_base_in_decimal(out, base);
     *out++ = ')';
     return out;
 }
@@ -140,10 +150,11 @@ SideText own_line_text(int base)
     return out;
 }
 
-void print_number(int base, bool final)
+void print_number(int base, Ending ending)
 {
-    // Written straight into the output buffer: no copy through a SideText.
-    if (final && number.is_fraction) {
+    // Written straight into the output buffer: a copy through a SideText
+    // cost about a tenth of the instructions of a result line.
+    if (ending == Ending::final && number.is_fraction) {
         keep_written(write_own_line(room_for(SIDE_CHARS), base));
         end_line();
         return;

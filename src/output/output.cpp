@@ -79,12 +79,6 @@ void write_all(Stream& stream, const char* text, std::size_t count)
     }
 }
 
-void hand_over()
-{
-    write_all(out_stream, buffer, used);
-    used = 0;
-}
-
 }  // namespace
 
 void start_output(bool is_terminal)
@@ -96,7 +90,7 @@ char* room_for(std::size_t count)
 {
     TARVEX_CHECK(count <= OUTPUT_CHARS, "a room fits in the output buffer");
     if (count > OUTPUT_CHARS - used)
-        hand_over();
+        flush_output();
     room_end = used + count;
     return buffer + used;
 }
@@ -119,29 +113,24 @@ void end_line()
 {
     put_chars("\n", 1);
     if (hand_over_each_line)
-        hand_over();
+        flush_output();
 }
 
-bool flush_output()
+void flush_output()
 {
-    hand_over();
-    return out_stream.error == 0;
+    write_all(out_stream, buffer, used);
+    used = 0;
 }
 
 void write_message(const char* text, std::size_t count)
 {
-    hand_over();
+    flush_output();
     write_all(err_stream, text, count);
 }
 
 int output_error()
 {
     return out_stream.error;
-}
-
-int message_error()
-{
-    return err_stream.error;
 }
 
 bool write_failed()

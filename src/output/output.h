@@ -11,7 +11,7 @@
 // terminal, so that a person sees each line at once; when full, otherwise.
 void start_output(bool is_terminal);
 
-// Appends count characters, at most a line's worth, to the output.
+// Appends count characters, at most the buffer's size, to the output.
 void put_chars(const char* text, std::size_t count);
 
 // Room for count characters at the end of the output, to be filled in
@@ -19,12 +19,12 @@ void put_chars(const char* text, std::size_t count);
 char* room_for(std::size_t count);
 void keep_written(const char* end);
 
-// Ends a line.
+// Ends a line; on a terminal, also hands the output over.
 void end_line();
 
-// Hands everything written so far to the system. False when any write to
-// standard output failed, now or before; output_error() then tells why.
-bool flush_output();
+// Hands everything written so far to the system; output_error() tells
+// whether any write to standard output failed, now or before.
+void flush_output();
 
 // Writes count characters of a message to standard error, after handing
 // over the output before it, so that each message stands where it arose.
@@ -33,8 +33,5 @@ void write_message(const char* text, std::size_t count);
 // The errno of the first failed write to standard output, 0 when none failed.
 int output_error();
 
-// The errno of the first failed write to standard error, 0 when none failed.
-int message_error();
-
-// True once a write to either stream failed: the command must stop.
+// True once a write to either stream failed: the command's status is then 1.
 bool write_failed();
