@@ -40,8 +40,7 @@ int main(int argc, char* argv[])
             pid_t pid;
             int status;
             if (posix_spawn(&pid, argv[3], &actions, NULL, argv + 3, environ) != 0 ||
-                waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-                WEXITSTATUS(status) != 0) {
+                waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
                 fprintf(stderr, "spawn_loop: %s failed\n", argv[3]);
                 return 1;
             }

@@ -2,7 +2,11 @@
 # (Debian package g++-mingw-w64-x86-64); the result is one static tarvex.exe.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
+find_program(TARVEX_MINGW_CXX x86_64-w64-mingw32-g++)
+if(NOT TARVEX_MINGW_CXX)
+  message(FATAL_ERROR "the MinGW-w64 compiler is missing: apt-get install g++-mingw-w64-x86-64")
+endif()
+set(CMAKE_CXX_COMPILER ${TARVEX_MINGW_CXX})
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -1,9 +1,9 @@
 # Cross build for 64-bit big-endian IBM Z (s390x) with clang, linked
 # statically and run under qemu-user. Debian's cross packages give the
 # target's C and C++ libraries and its linker: libc6-dev-s390x-cross,
-# libstdc++-12-dev-s390x-cross, libgcc-12-dev-s390x-cross and
-# binutils-s390x-linux-gnu. (g++-s390x-linux-gnu cannot be installed
-# beside g++-multilib, so clang is the compiler.)
+# libstdc++-N-dev-s390x-cross and libgcc-N-dev-s390x-cross, with N the
+# host g++'s major, and binutils-s390x-linux-gnu. (g++-s390x-linux-gnu
+# cannot be installed beside g++-multilib, so clang is the compiler.)
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(CMAKE_CXX_COMPILER clang++)

@@ -76,8 +76,7 @@ void require_sound_value(int base)
     const std::size_t length = strnlen(value.chars, VALUE_CHARS);
     require(length < VALUE_CHARS && length == value.length);
 
-    const std::uint64_t whole =
-        std::uint64_t{number.whole} + number.numerator / number.denominator;
+    const std::uint64_t whole = std::uint64_t{number.whole} + number.numerator / number.denominator;
     const std::uint32_t rest = number.numerator % number.denominator;
     const char* point_at = std::strchr(value.c_str(), point);
     require((point_at != nullptr) == (rest != 0));

@@ -1,5 +1,7 @@
 // End-to-end tests: the built command run with an argument vector, no shell,
 // its standard output, standard error and exit status compared byte for byte.
+// Suites named Posix... need a POSIX host's devices, pipes and signals;
+// PosixShim... also a dynamically linked command. CI filters on the names.
 #include <csignal>
 #include <cstdint>
 #include <string>
@@ -366,7 +368,7 @@ TEST(Fractions, ValuesAtTheEdgesOfThirtyTwoBits)
     });
 }
 
-TEST(WriteErrors, OutputThatCannotBeWrittenIsNoSuccess)
+TEST(PosixWriteErrors, OutputThatCannotBeWrittenIsNoSuccess)
 {
     const char* const full = "Write error: No space left on device\n";
     const char* const closed = "Write error: Bad file descriptor\n";
@@ -391,14 +393,14 @@ TEST(WriteErrors, OutputThatCannotBeWrittenIsNoSuccess)
     }
 }
 
-TEST(WriteErrors, NothingToWriteIsNoFailure)
+TEST(PosixWriteErrors, NothingToWriteIsNoFailure)
 {
     const RunResult result = run_tarvex({"10", "abc"}, Output::full_device);
     EXPECT_EQ(result.err, "Invalid number: abc\n");
     EXPECT_EQ(result.status, 0);
 }
 
-TEST(WriteErrors, AReaderThatLeavesEndsTheCommandQuietly)
+TEST(PosixWriteErrors, AReaderThatLeavesEndsTheCommandQuietly)
 {
     // Also when this test process ignores the signal, as some parents do.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
@@ -410,7 +412,7 @@ TEST(WriteErrors, AReaderThatLeavesEndsTheCommandQuietly)
 
 // Bytes from 0x80 up (UTF-8 text among them) are neither digits nor white
 // space, and messages quote them as they came.
-TEST(AnyByte, HighBytesAreNeverDigitsOrSpace)
+TEST(PosixAnyByte, HighBytesAreNeverDigitsOrSpace)
 {
     expect_cases({
         {{"\xc3\xa9", "=2"}, "", "Invalid number: \xc3\xa9\n", 0},
@@ -432,7 +434,7 @@ TEST(AnyByte, HighBytesAreNeverDigitsOrSpace)
 // Every byte from 1 to 255 as a whole number argument: the digits and the
 // five characters that read as 0 ("-", "+", " ", ".", ",") are numbers;
 // every other byte is an invalid number.
-TEST(AnyByte, AsANumber)
+TEST(PosixAnyByte, AsANumber)
 {
     std::vector<std::string> texts;
     std::string out;
@@ -465,7 +467,7 @@ TEST(AnyByte, AsANumber)
 
 // Every byte from 1 to 255 after "*", "#" and "=": only the digits that make a
 // valid setting are accepted; every other byte reads as 0 and is rejected.
-TEST(AnyByte, InSettings)
+TEST(PosixAnyByte, InSettings)
 {
     for (int byte = 1; byte <= 255; ++byte) {
         const char c = static_cast<char>(byte);
@@ -497,7 +499,7 @@ TEST(AnyByte, InSettings)
     }
 }
 
-TEST(Size, LongArgumentsAndManyArguments)
+TEST(PosixSize, LongArgumentsAndManyArguments)
 {
     // The longest single argument Linux passes to a program is 128 KiB.
     const std::string digits(131072 - 3, '7');

@@ -7,25 +7,19 @@
 // "$ " line or the end of the block: the fenced blocks of a Markdown file,
 // the .nf/.fi blocks of a manual page (whose commands are written
 // '.RB "$ " "command"'). Each command runs through sh -c, with standard
-// output and standard error on one file, and BIN_DIR first on PATH.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
+// output and standard error on one file, and BIN_DIR first on PATH, each
+// run bounded as the harness bounds the command's own.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace {
+#include <gtest/gtest.h>
 
-constexpr int TIME_LIMIT_SECONDS = 10;
+#include "harness.h"
+
+namespace {
 
 struct Example {
     std::string command;
@@ -112,49 +106,14 @@ std::vector<Example> examples_of(const std::string& path)
     return examples;
 }
 
-// Runs command through sh with both streams on one file; returns what it
-// printed, or a note of why it could not be run to its end.
+// Runs command through sh with both streams on one file, as the harness
+// runs the command: bounded in time and output, every spawn call checked.
 std::string output_of(const std::string& command, const std::string& bin_dir)
 {
-    std::FILE* out = std::tmpfile();
-    if (out == nullptr)
-        return "(no temporary file)\n";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), 2);
-    const std::string path = "PATH=" + bin_dir + ":/usr/bin:/bin";
-    char* environment[] = {const_cast<char*>(path.c_str()), const_cast<char*>("LC_ALL=C"), nullptr};
-    char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
-                    const_cast<char*>(command.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environment);
-    posix_spawn_file_actions_destroy(&actions);
-    std::string text;
-    if (spawned != 0) {
-        text = "(sh could not be started)\n";
-    } else {
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::seconds(TIME_LIMIT_SECONDS);
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                text = "(killed after " + std::to_string(TIME_LIMIT_SECONDS) + " s)\n";
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    std::string printed;
-    std::rewind(out);
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out)) != 0;)
-        printed.append(chunk, n);
-    (void)std::fclose(out);
-    return printed + text;
+    Conditions conditions;
+    conditions.errors = Errors::with_output;
+    conditions.environment = {"PATH=" + bin_dir + ":/usr/bin:/bin", "LC_ALL=C"};
+    return run_program("/bin/sh", {"sh", "-c", command.c_str()}, conditions).out;
 }
 
 // The first line, counted from 1, where the two texts differ.
@@ -175,38 +134,39 @@ std::size_t first_difference(const std::string& a, const std::string& b, std::st
     }
 }
 
+std::string bin_dir;
+std::vector<std::string> documents;
+
+TEST(DocumentedExamples, PrintWhatTheDocumentsShow)
+{
+    for (const std::string& document : documents) {
+        const std::vector<Example> examples = examples_of(document);
+        EXPECT_FALSE(examples.empty()) << document << ": no example found";
+        for (const Example& example : examples) {
+            const std::string printed = output_of(example.command, bin_dir);
+            if (printed == example.output)
+                continue;
+            std::string shown;
+            std::string got;
+            const std::size_t line = first_difference(example.output, printed, shown, got);
+            ADD_FAILURE() << document << ":" << example.line << ": $ " << example.command << "\n"
+                          << "  output line " << line << " differs:\n"
+                          << "    the document shows: " << shown << "\n"
+                          << "    the command prints: " << got;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    testing::InitGoogleTest(&argc, argv);
     if (argc < 3) {
         std::cerr << "usage: documented_examples BIN_DIR DOCUMENT...\n";
         return 2;
     }
-    int failed = 0;
-    int passed = 0;
-    for (int d = 2; d < argc; ++d) {
-        const std::vector<Example> examples = examples_of(argv[d]);
-        if (examples.empty()) {
-            std::cerr << argv[d] << ": no example found\n";
-            ++failed;
-        }
-        for (const Example& example : examples) {
-            const std::string printed = output_of(example.command, argv[1]);
-            if (printed == example.output) {
-                ++passed;
-                continue;
-            }
-            ++failed;
-            std::string shown;
-            std::string got;
-            const std::size_t line = first_difference(example.output, printed, shown, got);
-            std::cerr << argv[d] << ":" << example.line << ": $ " << example.command << "\n"
-                      << "  output line " << line << " differs:\n"
-                      << "    the document shows: " << shown << "\n"
-                      << "    the command prints: " << got << "\n";
-        }
-    }
-    std::cout << passed << " passed, " << failed << " failed\n";
-    return failed == 0 ? 0 : 1;
+    bin_dir = argv[1];
+    documents.assign(argv + 2, argv + argc);
+    return RUN_ALL_TESTS();
 }

@@ -234,15 +234,17 @@ int wait_bounded(pid_t pid, Capture& out, Capture& err)
     return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
 }
 
-}  // namespace
-
-RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& conditions)
+// Starts path with argv (null-terminated) and the file actions that
+// conditions ask for; returns the child's pid, or 0 when it could not start.
+pid_t spawn(const char* path, bool search_path, std::vector<char*>& argv, char* const* environment,
+            const Conditions& conditions, Capture& out, Capture& err)
 {
     posix_spawn_file_actions_t actions;
     must(posix_spawn_file_actions_init(&actions), "file_actions_init");
-    Capture out;
-    Capture err;
     std::vector<int> close_after_spawn;
+    // The command reads no input; a program under test must not take the test's.
+    must(posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0),
+         "addopen");
     route_output(&actions, conditions.output, out, close_after_spawn);
     route_errors(&actions, conditions.errors, err, close_after_spawn);
 
@@ -256,44 +258,66 @@ RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& con
         must(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK), "setflags");
     }
 
-    // TARVEX_RUNNER runs another build of the command, such as the Windows
-    // one under wine; the runner then needs this process's environment.
-    const char* const runner = std::getenv("TARVEX_RUNNER");
-    const char* const binary =
-        std::getenv("TARVEX_BIN") != nullptr ? std::getenv("TARVEX_BIN") : TARVEX_BIN;
-    std::vector<char*> argv;
-    if (runner != nullptr)
-        argv.push_back(const_cast<char*>(runner));
-    argv.push_back(const_cast<char*>(binary));
-    for (const char* arg : args)
-        argv.push_back(const_cast<char*>(arg));
-    argv.push_back(nullptr);
-    std::vector<char*> environment;
-    for (const std::string& entry : conditions.environment)
-        environment.push_back(const_cast<char*>(entry.c_str()));
-    environment.push_back(nullptr);
-
     pid_t pid = 0;
     const int spawned =
-        runner != nullptr
-            ? posix_spawnp(&pid, runner, &actions, &attributes, argv.data(), environ)
-            : posix_spawn(&pid, binary, &actions, &attributes, argv.data(), environment.data());
+        search_path ? posix_spawnp(&pid, path, &actions, &attributes, argv.data(), environment)
+                    : posix_spawn(&pid, path, &actions, &attributes, argv.data(), environment);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     for (int fd : close_after_spawn)
         close(fd);
     must(spawned, "posix_spawn");
-    int status = -1;
-    if (spawned == 0) {
-        status = wait_bounded(pid, out, err);
-    } else {
-        for (const int fd : {out.fd, err.fd})
-            if (fd >= 0)
-                close(fd);
-        out.fd = err.fd = -1;
-    }
+    if (spawned == 0)
+        return pid;
+    for (const int fd : {out.fd, err.fd})
+        if (fd >= 0)
+            close(fd);
+    out.fd = err.fd = -1;
+    return 0;
+}
 
-    RunResult result{contents_of(out), contents_of(err), status};
+// Runs path with these arguments (argv[0] first) and collects what it wrote.
+RunResult run_bounded(const char* path, bool search_path, const std::vector<const char*>& args,
+                      char* const* environment, const Conditions& conditions)
+{
+    std::vector<char*> argv;
+    for (const char* arg : args)
+        argv.push_back(const_cast<char*>(arg));
+    argv.push_back(nullptr);
+    Capture out;
+    Capture err;
+    const pid_t pid = spawn(path, search_path, argv, environment, conditions, out, err);
+    const int status = pid != 0 ? wait_bounded(pid, out, err) : -1;
+    return {contents_of(out), contents_of(err), status};
+}
+
+}  // namespace
+
+RunResult run_program(const char* path, const std::vector<const char*>& args,
+                      const Conditions& conditions)
+{
+    std::vector<char*> environment;
+    for (const std::string& entry : conditions.environment)
+        environment.push_back(const_cast<char*>(entry.c_str()));
+    environment.push_back(nullptr);
+    return run_bounded(path, false, args, environment.data(), conditions);
+}
+
+RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& conditions)
+{
+    // TARVEX_RUNNER runs another build of the command, such as the Windows
+    // one under wine; the runner then needs this process's environment.
+    const char* const runner = std::getenv("TARVEX_RUNNER");
+    const char* const binary =
+        std::getenv("TARVEX_BIN") != nullptr ? std::getenv("TARVEX_BIN") : TARVEX_BIN;
+    std::vector<const char*> argv;
+    if (runner != nullptr)
+        argv.push_back(runner);
+    argv.push_back(binary);
+    argv.insert(argv.end(), args.begin(), args.end());
+    RunResult result = runner != nullptr ? run_bounded(runner, true, argv, environ, conditions)
+                                         : run_program(binary, argv, conditions);
+
     const std::string name = binary;
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0) {
         result.out = with_line_feeds(result.out);

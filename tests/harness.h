@@ -41,6 +41,11 @@ struct RunResult {
 inline constexpr int TIME_LIMIT_SECONDS = 10;
 inline constexpr std::size_t OUTPUT_CAP = std::size_t{64} << 20;
 
+// Runs the program at path with exactly these arguments, args[0] first,
+// and the environment that conditions give.
+RunResult run_program(const char* path, const std::vector<const char*>& args,
+                      const Conditions& conditions);
+
 // Runs the command (TARVEX_BIN, or the binary that environment variable
 // names, under TARVEX_RUNNER when that is set) with exactly these arguments.
 RunResult run_tarvex(const std::vector<const char*>& args,

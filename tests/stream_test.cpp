@@ -34,7 +34,7 @@ Arguments numbers_into(int count, const char* bases)
     return a;
 }
 
-TEST(Streams, NonBlockingOutputLosesNothing)
+TEST(PosixStreams, NonBlockingOutputLosesNothing)
 {
     // About 1.8 MB, far more than a pipe holds while its reader lags.
     const Arguments a = numbers_into(2000, "=2-36");
@@ -49,7 +49,7 @@ TEST(Streams, NonBlockingOutputLosesNothing)
         << result.out.size() << " bytes arrived of " << blocking.out.size();
 }
 
-TEST(Streams, NonBlockingErrorsLoseNothing)
+TEST(PosixStreams, NonBlockingErrorsLoseNothing)
 {
     const std::vector<const char*> args(20000, "x");
     Conditions conditions;
@@ -63,7 +63,7 @@ TEST(Streams, NonBlockingErrorsLoseNothing)
     EXPECT_EQ(result.status, 0);
 }
 
-TEST(Streams, MessagesStandWhereTheyArose)
+TEST(PosixStreams, MessagesStandWhereTheyArose)
 {
     Conditions conditions;
     conditions.errors = Errors::with_output;
@@ -73,7 +73,7 @@ TEST(Streams, MessagesStandWhereTheyArose)
               "5 base 10 = 101 base 2\nInvalid base: 40\n");
 }
 
-TEST(Streams, AClosedStandardErrorLosesNoLine)
+TEST(PosixStreams, AClosedStandardErrorLosesNoLine)
 {
     Conditions conditions;
     conditions.errors = Errors::closed;
@@ -82,7 +82,7 @@ TEST(Streams, AClosedStandardErrorLosesNoLine)
     EXPECT_EQ(result.status, 1);
 }
 
-TEST(Streams, ABlockedSigpipeStillEndsTheCommandQuietly)
+TEST(PosixStreams, ABlockedSigpipeStillEndsTheCommandQuietly)
 {
     Conditions conditions;
     conditions.output = Output::pipe_without_reader;
@@ -93,7 +93,7 @@ TEST(Streams, ABlockedSigpipeStillEndsTheCommandQuietly)
 }
 
 // With the write shim preloaded: a file for its log, removed afterwards.
-class ShimWrites : public testing::Test {
+class PosixShimWrites : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -128,7 +128,7 @@ protected:
     std::string log_path;
 };
 
-TEST_F(ShimWrites, AFailedWriteLeavesAnExactPrefix)
+TEST_F(PosixShimWrites, AFailedWriteLeavesAnExactPrefix)
 {
     const Arguments a = numbers_into(3000, "=2-36");
     const RunResult full = run_tarvex(a.args);
@@ -141,7 +141,7 @@ TEST_F(ShimWrites, AFailedWriteLeavesAnExactPrefix)
         << "the " << result.out.size() << " bytes written are no prefix of the full output";
 }
 
-TEST_F(ShimWrites, AFailedMessageIsTheLastMessageButTheLinesGoOn)
+TEST_F(PosixShimWrites, AFailedMessageIsTheLastMessageButTheLinesGoOn)
 {
     const RunResult result = run_tarvex({"abc", "5", "=2", "def", "6", "=2"}, with_shim("2:1"));
     EXPECT_EQ(result.out, "5 base 10 = 101 base 2\n6 base 10 = 110 base 2\n");
@@ -151,7 +151,7 @@ TEST_F(ShimWrites, AFailedMessageIsTheLastMessageButTheLinesGoOn)
     EXPECT_EQ(logged_writes(), "2 20\n1 23\n1 23\n");
 }
 
-TEST_F(ShimWrites, ATerminalGetsEachLineAsItEnds)
+TEST_F(PosixShimWrites, ATerminalGetsEachLineAsItEnds)
 {
     Conditions conditions = with_shim();
     conditions.output = Output::terminal;
@@ -161,7 +161,7 @@ TEST_F(ShimWrites, ATerminalGetsEachLineAsItEnds)
     EXPECT_EQ(logged_writes(), "1 21\n1 21\n");
 }
 
-TEST_F(ShimWrites, AFileGetsTheLinesInOneBlock)
+TEST_F(PosixShimWrites, AFileGetsTheLinesInOneBlock)
 {
     const RunResult result = run_tarvex({"1", "=2", "=3"}, with_shim());
     EXPECT_EQ(result.out, "1 base 10 = 1 base 2\n1 base 10 = 1 base 3\n");
