@@ -281,6 +281,7 @@ RunResult run_bounded(const char* path, bool search_path, const std::vector<cons
                       char* const* environment, const Conditions& conditions)
 {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const char* arg : args)
         argv.push_back(const_cast<char*>(arg));
     argv.push_back(nullptr);
@@ -297,6 +298,7 @@ RunResult run_program(const char* path, const std::vector<const char*>& args,
                       const Conditions& conditions)
 {
     std::vector<char*> environment;
+    environment.reserve(conditions.environment.size() + 1);
     for (const std::string& entry : conditions.environment)
         environment.push_back(const_cast<char*>(entry.c_str()));
     environment.push_back(nullptr);
