@@ -7,9 +7,16 @@
 // below switch that off.
 #include "cli/host.h"
 
+#if !defined(__wasi__)
 #include <csignal>
+#endif
 
-#if __has_include(<unistd.h>) && !defined(_WIN32)
+#if defined(__wasi__)
+// WebAssembly under a JavaScript host: no signals, and isatty asks the
+// host for the descriptor's type.
+#include <unistd.h>
+#define TARVEX_ISATTY(fd) isatty(fd)
+#elif __has_include(<unistd.h>) && !defined(_WIN32)
 #include <signal.h>
 #include <unistd.h>
 #define TARVEX_ISATTY(fd) isatty(fd)
@@ -39,7 +46,7 @@ void __crt0_load_environment_file(char*) {}  // NOLINT(bugprone-reserved-identif
 
 void prepare_host()
 {
-#if defined(SIGPIPE)
+#if defined(SIGPIPE) && !defined(__wasi__)
     // "tarvex 7 =2-36 | head -n 1": when the reader closes the pipe, the
     // command ends at once and without a message, even when the parent
     // process chose to ignore the signal or to block it.

@@ -1,0 +1,22 @@
+# The command built for WebAssembly (wasm32-wasi) with clang and Debian's
+# WASI packages: wasi-libc for the C library, libc++-N-dev-wasm32 and
+# libc++abi-N-dev-wasm32 for the C++ headers, libclang-rt-N-dev-wasm32 for
+# the compiler runtime and lld-N for the linker, with N clang's major. The
+# result, tarvex.wasm, runs under the JavaScript host in web/.
+set(CMAKE_SYSTEM_NAME Generic)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+
+find_program(TARVEX_WASM_CXX NAMES clang++ clang++-14)
+if(NOT TARVEX_WASM_CXX OR NOT EXISTS /usr/include/wasm32-wasi/stdio.h)
+  message(FATAL_ERROR "the WASI toolchain is missing: apt-get install clang lld wasi-libc "
+                      "libc++-N-dev-wasm32 libc++abi-N-dev-wasm32 libclang-rt-N-dev-wasm32 "
+                      "lld-N, with N the major of clang --version")
+endif()
+set(CMAKE_CXX_COMPILER ${TARVEX_WASM_CXX})
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_EXECUTABLE_SUFFIX .wasm)
+# Nothing may need the C++ runtime: no exceptions, no type information.
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
+# The smallest module: a page carries every byte of it.
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")

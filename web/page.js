@@ -1,0 +1,129 @@
+// The page around the command: the field's words go to run() at every
+// keystroke, and what the command wrote comes back in order. Inlined after
+// tarvex.mjs into one module script, so run() is in scope.
+
+// Splits a command line into words as a POSIX shell does, without any
+// expansion: single quotes keep everything, double quotes keep everything
+// but a backslash before $ ` " \ or a line end, a backslash outside quotes
+// keeps the next character, and adjacent pieces join into one word. An
+// unclosed quote runs to the end of the line.
+function splitWords(line) {
+  const words = [];
+  let word = null;  // null: between words; "" is an empty word, as from ''
+  for (let i = 0; i < line.length; ++i) {
+    const c = line[i];
+    if (c === " " || c === "\t" || c === "\n") {
+      if (word !== null) words.push(word);
+      word = null;
+    } else if (c === "'") {
+      const end = line.indexOf("'", i + 1);
+      const close = end < 0 ? line.length : end;
+      word = (word ?? "") + line.slice(i + 1, close);
+      i = close;
+    } else if (c === '"') {
+      word = word ?? "";
+      for (++i; i < line.length && line[i] !== '"'; ++i) {
+        if (line[i] === "\\" && i + 1 < line.length && '$`"\\\n'.includes(line[i + 1])) {
+          if (line[++i] !== "\n") word += line[i];
+        } else {
+          word += line[i];
+        }
+      }
+    } else if (c === "\\") {
+      if (i + 1 < line.length && line[i + 1] === "\n") {
+        ++i;  // a line continuation joins the lines
+      } else {
+        word = (word ?? "") + (i + 1 < line.length ? line[++i] : "");
+      }
+    } else {
+      word = (word ?? "") + c;
+    }
+  }
+  if (word !== null) words.push(word);
+  return words;
+}
+
+const field = document.getElementById("command");
+const output = document.getElementById("output");
+const status = document.getElementById("status");
+const copied = document.getElementById("copied");
+
+// Both streams in the order written; messages in spans of their own.
+function show(line) {
+  const pieces = [];
+  const decoder = new TextDecoder();
+  const result = run(splitWords(line), {
+    onWrite(fd, bytes) {
+      const last = pieces[pieces.length - 1];
+      if (last && last.fd === fd) last.bytes.push(bytes);
+      else pieces.push({ fd, bytes: [bytes] });
+    },
+  });
+  const nodes = pieces.map(({ fd, bytes }) => {
+    const text = bytes.map((b) => decoder.decode(b, { stream: true })).join("");
+    if (fd === 1) return document.createTextNode(text);
+    const span = document.createElement("span");
+    span.className = "message";
+    span.textContent = text;
+    return span;
+  });
+  output.replaceChildren(...nodes);
+  if (output.textContent !== result.output) output.textContent = result.output;
+  status.textContent = String(result.status);
+}
+
+function commandInFragment() {
+  try {
+    return decodeURIComponent(location.hash.slice(1));
+  } catch {
+    return location.hash.slice(1);  // not percent-encoded: taken as it stands
+  }
+}
+
+// An empty command line keeps a bare "#", so that a reload shows it again
+// rather than the first example.
+function keepInFragment(line) {
+  const hash = "#" + encodeURIComponent(line);
+  const at = location.href.indexOf("#");
+  if (at < 0 || location.href.slice(at) !== hash) history.replaceState(null, "", hash);
+}
+
+function update() {
+  keepInFragment(field.value);
+  show(field.value);
+  copied.textContent = "";
+}
+
+field.addEventListener("input", update);
+window.addEventListener("hashchange", () => {
+  const line = commandInFragment();
+  if (line !== field.value) {
+    field.value = line;
+    show(line);
+  }
+});
+for (const button of document.querySelectorAll("[data-command]")) {
+  button.addEventListener("click", () => {
+    field.value = button.dataset.command;
+    update();
+    field.focus();
+  });
+}
+document.getElementById("copy").addEventListener("click", async () => {
+  try {
+    await navigator.clipboard.writeText(output.textContent);
+  } catch {
+    const range = document.createRange();
+    range.selectNodeContents(output);
+    getSelection().removeAllRanges();
+    getSelection().addRange(range);
+    document.execCommand("copy");
+    getSelection().removeAllRanges();
+  }
+  copied.textContent = "Copied.";
+});
+
+document.getElementById("help").textContent = run([]).stdout;
+field.value = location.href.includes("#") ? commandInFragment() : "255 =16";
+update();
+performance.mark("tarvex-first-result");
