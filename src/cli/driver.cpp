@@ -20,6 +20,23 @@ struct Group {
     int output_count;
 };
 
+// A result line's start: the input side and " = ", in a buffer of whole
+// copy pieces, so that it goes to each line in a few fixed-size copies
+// rather than one library call of a length known only at run time.
+constexpr std::size_t COPY_PIECE = COPY_SLACK;
+struct LineStart {
+    char chars[(SIDE_ROOM + 3 + COPY_PIECE - 1) / COPY_PIECE * COPY_PIECE];
+};
+
+// Copies the first length characters of start to out, and up to a piece
+// more; returns the end of the first length.
+char* copy_line_start(char* out, const LineStart& start, std::size_t length)
+{
+    for (std::size_t at = 0; at < length; at += COPY_PIECE)
+        std::memcpy(out + at, start.chars + at, COPY_PIECE);
+    return out + length;
+}
+
 // A decimal as a 32-bit strtol reads it, and where the reading stopped.
 struct Decimal {
     int value;
@@ -90,13 +107,18 @@ void convert_number(const Group& group, const char* argument)
             print_number(group.input_base, Ending::final);
         return;
     }
-    // The input side is the same on every line of the number: written once.
-    const SideText input_side = side_text(group.input_base);
+    // The input side and " = " are the same on every line of the number:
+    // written once, then copied to the start of each line.
+    LineStart start{};
+    char* const start_end = write_side(start.chars, group.input_base);
+    std::memcpy(start_end, " = ", 3);
+    const std::size_t start_length = static_cast<std::size_t>(start_end + 3 - start.chars);
     for (int i = 0; i < group.output_count; ++i) {
-        put_chars(input_side.chars, input_side.length);
-        put_chars(" = ", 3);
-        print_number(group.output_bases[i], Ending::not_final);
-        end_line();
+        char* out = room_for(sizeof start.chars + SIDE_ROOM + 1);
+        out = copy_line_start(out, start, start_length);
+        out = write_side(out, group.output_bases[i]);
+        *out++ = '\n';
+        keep_line(out);
     }
 }
 

@@ -4,13 +4,32 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "number/number.h"
 
 namespace {
 
-constexpr int NOT_A_DIGIT = 99;
+constexpr std::uint8_t NOT_A_DIGIT = 99;
+
+// The worth of every byte as a digit: 0-9, then letters of either case
+// 10-35; NOT_A_DIGIT for anything else, bytes from 0x80 up among them.
+constexpr std::array<std::uint8_t, 256> digit_values()
+{
+    std::array<std::uint8_t, 256> values{};
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        values[c] = NOT_A_DIGIT;
+        if (c >= '0' && c <= '9')
+            values[c] = static_cast<std::uint8_t>(c - '0');
+        if (c >= 'A' && c <= 'Z')
+            values[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+        if (c >= 'a' && c <= 'z')
+            values[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+    }
+    return values;
+}
+constexpr auto DIGIT_VALUES = digit_values();
 
 // The same six characters as isspace in the C locale; no <cctype> here,
 // since bytes from 0x80 up would reach it as negative values.
@@ -21,13 +40,7 @@ bool is_white_space(char c)
 
 int digit_value(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 10;
-    return NOT_A_DIGIT;
+    return DIGIT_VALUES[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -65,21 +78,69 @@ Field read_field(const char* text, std::size_t position, int base)
 
 namespace {
 
-// With the base known at compile time, each division becomes a multiplication.
-// The digits are counted first, so that they go straight to their places,
-// the least significant last: no buffer to copy from.
+// What writing a value in one base takes, worked out at compile time.
+template <std::uint32_t BASE>
+struct BaseTables {
+    // BASE^k for k up to the first power past 32 bits.
+    std::uint64_t powers[FIELD_CHARS];
+    // The digit count of 2^(bits - 1), the smallest value of that many
+    // bits: a value of that many bits has this many digits, or one more.
+    std::uint8_t fewest_digits[33];
+    // The two digits of every value below BASE * BASE, most significant first.
+    char pairs[BASE * BASE * 2];
+};
+
+template <std::uint32_t BASE>
+constexpr BaseTables<BASE> base_tables()
+{
+    BaseTables<BASE> t{};
+    t.powers[0] = 1;
+    for (std::size_t k = 1; k < FIELD_CHARS; ++k)
+        t.powers[k] = t.powers[k - 1] > UINT32_MAX ? t.powers[k - 1] : t.powers[k - 1] * BASE;
+    for (std::size_t bits = 1; bits <= 32; ++bits) {
+        std::uint8_t count = 1;
+        while (t.powers[count] <= std::uint64_t{1} << (bits - 1))
+            ++count;
+        t.fewest_digits[bits] = count;
+    }
+    t.fewest_digits[0] = 1;  // the value 0 is written "0"
+    for (std::uint32_t v = 0; v < BASE * BASE; ++v) {
+        t.pairs[2 * v] = DIGIT_CHARS[v / BASE];
+        t.pairs[2 * v + 1] = DIGIT_CHARS[v % BASE];
+    }
+    return t;
+}
+
+template <std::uint32_t BASE>
+constexpr BaseTables<BASE> BASE_TABLES = base_tables<BASE>();
+
+// The digits are counted first, from the value's bit length and one
+// comparison, so that they go straight to their places, the least
+// significant last. Then two digits a division: with the base known at
+// compile time, each division is a multiplication, or a shift in a base
+// that is a power of two.
 template <std::uint32_t BASE>
 char* write_digits_in(char* out, std::uint32_t value)
 {
-    std::size_t count = 1;
-    for (std::uint64_t power = BASE; power <= value; power *= BASE)
-        ++count;
+    constexpr std::uint32_t SQUARE = BASE * BASE;
+    const BaseTables<BASE>& t = BASE_TABLES<BASE>;
+    // __builtin_clz is undefined for 0, which has no bits.
+    const int bits = value == 0 ? 0 : 32 - __builtin_clz(value);
+    std::size_t count = t.fewest_digits[bits];
+    count += value >= t.powers[count] ? 1 : 0;
+
     char* const end = out + count;
     char* digit = end;
-    do {
-        *--digit = DIGIT_CHARS[value % BASE];
-        value /= BASE;
-    } while (value != 0);
+    while (value >= SQUARE) {
+        const std::uint32_t rest = value / SQUARE;
+        digit -= 2;
+        std::memcpy(digit, &t.pairs[2 * (value - rest * SQUARE)], 2);
+        value = rest;
+    }
+    if (value >= BASE)
+        std::memcpy(digit - 2, &t.pairs[2 * value], 2);
+    else
+        digit[-1] = DIGIT_CHARS[value];
     return end;
 }
 

@@ -22,6 +22,11 @@ inline constexpr std::size_t VALUE_CHARS = 32 + 1 + MAX_PLACES + 1;
 // separators " ", "/" and " ", the value, at most 12 characters around it
 // ("= " before and " (base 36)" after, or "(" and ") base 36"), the terminator.
 inline constexpr std::size_t SIDE_CHARS = 3 * (FIELD_CHARS - 1) + 3 + (VALUE_CHARS - 1) + 12 + 1;
+// The writer copies labels, and the driver a line's start, in fixed-size
+// pieces, which may store up to this many characters past the end of what
+// they copy: every room for a side leaves that much more.
+inline constexpr std::size_t COPY_SLACK = 16;
+inline constexpr std::size_t SIDE_ROOM = SIDE_CHARS + COPY_SLACK;
 
 // Value = whole + numerator / denominator, kept exactly as read.
 struct Number {
@@ -55,7 +60,7 @@ struct Text {
 };
 using FieldText = Text<FIELD_CHARS>;
 using ValueText = Text<VALUE_CHARS>;
-using SideText = Text<SIDE_CHARS>;
+using SideText = Text<SIDE_ROOM>;
 
 // One digit field as read: its value and the index just after its last
 // digit, or, when it has no digit, the index where the field began.
@@ -87,6 +92,10 @@ ValueText value_string(int base);
 // One side of a result line in base: "FF base 16", or for a fraction
 // "3 1/3 (3.333333333) base 10". (writer.cpp)
 SideText side_text(int base);
+
+// Writes side_text(base) in place at out, which has room for SIDE_ROOM
+// characters, without terminator; returns the end. (writer.cpp)
+char* write_side(char* out, int base);
 
 // A fraction's line of its own, without the line end:
 // "3 1/3 = 3.333333333 (base 10)". Only for a fraction. The command itself

@@ -1,20 +1,15 @@
 // The number writer: the value in positional notation, with its carry and
 // fraction digits, and the sides and lines that show a number in a base.
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "number/digits.h"
 #include "number/number.h"
 #include "output/output.h"
 
 namespace {
-
-// Copies count characters of text to out; returns the end of the copy.
-char* write_chars(char* out, const char* text, std::size_t count)
-{
-    std::memcpy(out, text, count);
-    return out + count;
-}
 
 // The number split into whole units and a proper fraction numerator / denominator.
 struct Carried {
@@ -75,9 +70,40 @@ char* write_value(char* out, int base)
     return out;
 }
 
-char* write_base_in_decimal(char* out, int base)
+// " base 36", the longest label: every label is one copy of this size.
+constexpr std::size_t LABEL_COPY = 8;
+
+// " base N" for every base, with room to copy LABEL_COPY characters from
+// its second one too.
+struct BaseLabel {
+    char chars[LABEL_COPY + 1];
+    std::size_t length;
+};
+
+constexpr BaseLabel base_label(int base)
 {
-    return write_digits(out, static_cast<std::uint32_t>(base), 10);
+    BaseLabel label{{' ', 'b', 'a', 's', 'e', ' '}, 6};
+    if (base >= 10)
+        label.chars[label.length++] = static_cast<char>('0' + base / 10);
+    label.chars[label.length++] = static_cast<char>('0' + base % 10);
+    return label;
+}
+
+template <std::size_t... OFFSET>
+constexpr std::array<BaseLabel, sizeof...(OFFSET)> base_labels(std::index_sequence<OFFSET...>)
+{
+    return {base_label(MIN_BASE + static_cast<int>(OFFSET))...};
+}
+
+constexpr auto BASE_LABELS =
+    base_labels(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+
+// Writes " base N" at out; skip leaves out its first characters. Returns the end.
+char* write_base_label(char* out, int base, std::size_t skip = 0)
+{
+    const BaseLabel& label = BASE_LABELS[static_cast<std::size_t>(base - MIN_BASE)];
+    std::memcpy(out, label.chars + skip, LABEL_COPY);
+    return out + label.length - skip;
 }
 
 // Writes the fraction as read, "3 1/3 " or "1/3 ", in base at out; returns the end.
@@ -94,39 +120,33 @@ char* write_fraction_as_read(char* out, int base)
     return out;
 }
 
-// Writes side_text(base) at out, which has room for SIDE_CHARS; returns the end.
-// The value is written in place, not copied from a ValueText.
-char* write_side(char* out, int base)
-{
-    static constexpr char FRACTION_BASE_LABEL[] = ") base ";
-    static constexpr char BASE_LABEL[] = " base ";
-    if (number.is_fraction) {
-        out = write_fraction_as_read(out, base);
-        *out++ = '(';
-        out = write_value(out, base);
-        out = write_chars(out, FRACTION_BASE_LABEL, sizeof FRACTION_BASE_LABEL - 1);
-        return write_base_in_decimal(out, base);
-    }
-    out = write_value(out, base);
-    out = write_chars(out, BASE_LABEL, sizeof BASE_LABEL - 1);
-    return write_base_in_decimal(out, base);
-}
-
-// Writes own_line_text(base) at out, which has room for SIDE_CHARS; returns the end.
+// Writes own_line_text(base) at out, which has room for SIDE_ROOM; returns the end.
 char* write_own_line(char* out, int base)
 {
-    static constexpr char OWN_BASE_LABEL[] = " (base ";
     out = write_fraction_as_read(out, base);
     *out++ = '=';
     *out++ = ' ';
     out = write_value(out, base);
-    out = write_chars(out, OWN_BASE_LABEL, sizeof OWN_BASE_LABEL - 1);
-    out = write_base_in_decimal(out, base);
+    *out++ = ' ';
+    *out++ = '(';
+    out = write_base_label(out, base, 1);  // "base N", without the space
     *out++ = ')';
     return out;
 }
 
 }  // namespace
+
+char* write_side(char* out, int base)
+{
+    if (number.is_fraction) {
+        out = write_fraction_as_read(out, base);
+        *out++ = '(';
+        out = write_value(out, base);
+        *out++ = ')';
+        return write_base_label(out, base);
+    }
+    return write_base_label(write_value(out, base), base);
+}
 
 ValueText value_string(int base)
 {
@@ -155,9 +175,10 @@ void print_number(int base, Ending ending)
     // Written straight into the output buffer: a copy through a SideText
     // cost about a tenth of the instructions of a result line.
     if (ending == Ending::final && number.is_fraction) {
-        keep_written(write_own_line(room_for(SIDE_CHARS), base));
-        end_line();
+        char* out = write_own_line(room_for(SIDE_ROOM + 1), base);
+        *out++ = '\n';
+        keep_line(out);
         return;
     }
-    keep_written(write_side(room_for(SIDE_CHARS), base));
+    keep_written(write_side(room_for(SIDE_ROOM), base));
 }

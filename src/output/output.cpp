@@ -16,10 +16,6 @@
 
 namespace {
 
-// Many result lines: one write to the system serves a few hundred of them.
-// Far more than any one room asks for.
-constexpr std::size_t OUTPUT_CHARS = 1 << 15;
-
 // A descriptor and the errno of its first failed write (0: none failed).
 struct Stream {
     int fd;
@@ -27,11 +23,6 @@ struct Stream {
 };
 Stream out_stream = {1, 0};
 Stream err_stream = {2, 0};
-
-char buffer[OUTPUT_CHARS];
-std::size_t used = 0;
-std::size_t room_end = 0;  // the end of the room last handed out
-bool hand_over_each_line = false;
 
 // One write call: how many characters the system took, or -1 with errno.
 long write_some(int fd, const char* text, std::size_t count)
@@ -81,25 +72,11 @@ void write_all(Stream& stream, const char* text, std::size_t count)
 
 }  // namespace
 
+OutputBuffer output_buffer = {{}, 0, 0, false};
+
 void start_output(bool is_terminal)
 {
-    hand_over_each_line = is_terminal;
-}
-
-char* room_for(std::size_t count)
-{
-    TARVEX_CHECK(count <= OUTPUT_CHARS, "a room fits in the output buffer");
-    if (count > OUTPUT_CHARS - used)
-        flush_output();
-    room_end = used + count;
-    return buffer + used;
-}
-
-void keep_written(const char* end)
-{
-    TARVEX_CHECK(end >= buffer + used && end <= buffer + room_end,
-                 "what is kept ends inside the room handed out");
-    used = static_cast<std::size_t>(end - buffer);
+    output_buffer.hand_over_each_line = is_terminal;
 }
 
 void put_chars(const char* text, std::size_t count)
@@ -111,15 +88,15 @@ void put_chars(const char* text, std::size_t count)
 
 void end_line()
 {
-    put_chars("\n", 1);
-    if (hand_over_each_line)
-        flush_output();
+    char* out = room_for(1);
+    *out++ = '\n';
+    keep_line(out);
 }
 
 void flush_output()
 {
-    write_all(out_stream, buffer, used);
-    used = 0;
+    write_all(out_stream, output_buffer.chars, output_buffer.used);
+    output_buffer.used = 0;
 }
 
 void write_message(const char* text, std::size_t count)
