@@ -41,8 +41,8 @@ std::vector<Range> ranges_to_check(bool all)
             continue;
         }
         ranges.push_back({base, 0, ALL_BELOW});
-        for (std::uint64_t power = static_cast<std::uint64_t>(base); power < VALUES;
-             power *= base) {
+        const auto b = static_cast<std::uint64_t>(base);
+        for (std::uint64_t power = b; power < VALUES; power *= b) {
             const std::uint64_t first =
                 std::max(ALL_BELOW, power > NEAR_POWER ? power - NEAR_POWER : 0);
             const std::uint64_t last = std::min(VALUES, power + NEAR_POWER + 1);

@@ -110,9 +110,11 @@ void convert_number(const Group& group, const char* argument)
     // The input side and " = " are the same on every line of the number:
     // written once, then copied to the start of each line.
     LineStart start{};
-    char* const start_end = write_side(start.chars, group.input_base);
-    std::memcpy(start_end, " = ", 3);
-    const std::size_t start_length = static_cast<std::size_t>(start_end + 3 - start.chars);
+    char* start_end = write_side(start.chars, group.input_base);
+    *start_end++ = ' ';
+    *start_end++ = '=';
+    *start_end++ = ' ';
+    const std::size_t start_length = static_cast<std::size_t>(start_end - start.chars);
     for (int i = 0; i < group.output_count; ++i) {
         char* out = room_for(sizeof start.chars + SIDE_ROOM + 1);
         out = copy_line_start(out, start, start_length);
