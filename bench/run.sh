@@ -15,7 +15,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The goals: name, what is compared, at most (max) or at least (min).
+# The goals: name, what is compared, at most (max) or at least (min). The
+# start-up and memory goals keep today's figures: no regression.
 GOALS='
 startup            instructions of tarvex 255 =16 / a minimal C program         max 1.2
 startup_static     instructions of the static tarvex 255 =16                     max 5000
@@ -33,7 +34,7 @@ static_point       wall time, points into =2-36: static / dynamic               
 bc                 instructions per conversion: bc / tarvex                      min 50
 memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments) max 1
 text               release text bytes                                            max 65536
-startup_instr      start-up instructions: tarvex 255 =16                         max 140000
+startup_extra      start-up instructions above the minimal C program's           max 10241
 page_bytes         the page, bytes                                               max 98304
 page_first_ms      ms from navigation to the first result                       max 100
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
@@ -139,7 +140,7 @@ echo "1. Start-up: tarvex 255 =16"
 t=$(cost "$tarvex" 255 =16)
 m=$(cost "$minimal")
 report startup "$(ratio "$t" "$m")" "tarvex $t, minimal C $m instructions"
-report startup_instr "$t" "instructions"
+report startup_extra $((t - m)) "today's before the faster writer: 10241"
 ts=$(cost "$static" 255 =16)
 report startup_static "$ts" "minimal static C $(cost "$minimal_static")"
 read -r tw mw < <(interleaved 200 3 "$tarvex" 255 =16 "$minimal")

@@ -78,35 +78,46 @@ Field read_field(const char* text, std::size_t position, int base)
 
 namespace {
 
+// Bases up to this one write two digits a division, from a table of the
+// BASE * BASE pairs: 9.6 KiB for bases 2 to 24. Above it a value has at
+// most 7 digits, and the tables would cost 22 KiB more, most of the
+// WebAssembly module that the page carries whole, for some 10% of the
+// instructions of a line in those bases.
+constexpr std::uint32_t MAX_PAIRED_BASE = 24;
+
 // What writing a value in one base takes, worked out at compile time.
 template <std::uint32_t BASE>
 struct BaseTables {
-    // BASE^k for k up to the first power past 32 bits.
-    std::uint64_t powers[FIELD_CHARS];
+    // The largest value of k digits; UINT32_MAX where BASE^k passes 32 bits.
+    std::uint32_t largest[FIELD_CHARS];
     // The digit count of 2^(bits - 1), the smallest value of that many
     // bits: a value of that many bits has this many digits, or one more.
     std::uint8_t fewest_digits[33];
     // The two digits of every value below BASE * BASE, most significant first.
-    char pairs[BASE * BASE * 2];
+    char pairs[BASE <= MAX_PAIRED_BASE ? BASE * BASE * 2 : 1];
 };
 
 template <std::uint32_t BASE>
 constexpr BaseTables<BASE> base_tables()
 {
     BaseTables<BASE> t{};
-    t.powers[0] = 1;
-    for (std::size_t k = 1; k < FIELD_CHARS; ++k)
-        t.powers[k] = t.powers[k - 1] > UINT32_MAX ? t.powers[k - 1] : t.powers[k - 1] * BASE;
+    std::uint64_t power = 1;
+    for (std::size_t k = 0; k < FIELD_CHARS; ++k) {
+        t.largest[k] = power > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(power - 1);
+        power = power > UINT32_MAX ? power : power * BASE;
+    }
+    t.fewest_digits[0] = 1;  // the value 0 is written "0"
     for (std::size_t bits = 1; bits <= 32; ++bits) {
         std::uint8_t count = 1;
-        while (t.powers[count] <= std::uint64_t{1} << (bits - 1))
+        while (t.largest[count] < std::uint32_t{1} << (bits - 1))
             ++count;
         t.fewest_digits[bits] = count;
     }
-    t.fewest_digits[0] = 1;  // the value 0 is written "0"
-    for (std::uint32_t v = 0; v < BASE * BASE; ++v) {
-        t.pairs[2 * v] = DIGIT_CHARS[v / BASE];
-        t.pairs[2 * v + 1] = DIGIT_CHARS[v % BASE];
+    if constexpr (BASE <= MAX_PAIRED_BASE) {
+        for (std::uint32_t v = 0; v < BASE * BASE; ++v) {
+            t.pairs[2 * v] = DIGIT_CHARS[v / BASE];
+            t.pairs[2 * v + 1] = DIGIT_CHARS[v % BASE];
+        }
     }
     return t;
 }
@@ -116,31 +127,37 @@ constexpr BaseTables<BASE> BASE_TABLES = base_tables<BASE>();
 
 // The digits are counted first, from the value's bit length and one
 // comparison, so that they go straight to their places, the least
-// significant last. Then two digits a division: with the base known at
-// compile time, each division is a multiplication, or a shift in a base
-// that is a power of two.
+// significant last. With the base known at compile time, each division is
+// a multiplication, or a shift in a base that is a power of two.
 template <std::uint32_t BASE>
 char* write_digits_in(char* out, std::uint32_t value)
 {
-    constexpr std::uint32_t SQUARE = BASE * BASE;
     const BaseTables<BASE>& t = BASE_TABLES<BASE>;
     // __builtin_clz is undefined for 0, which has no bits.
     const int bits = value == 0 ? 0 : 32 - __builtin_clz(value);
     std::size_t count = t.fewest_digits[bits];
-    count += value >= t.powers[count] ? 1 : 0;
+    count += value > t.largest[count] ? 1 : 0;
 
     char* const end = out + count;
     char* digit = end;
-    while (value >= SQUARE) {
-        const std::uint32_t rest = value / SQUARE;
-        digit -= 2;
-        std::memcpy(digit, &t.pairs[2 * (value - rest * SQUARE)], 2);
-        value = rest;
+    if constexpr (BASE <= MAX_PAIRED_BASE) {
+        constexpr std::uint32_t SQUARE = BASE * BASE;
+        while (value >= SQUARE) {
+            const std::uint32_t rest = value / SQUARE;
+            digit -= 2;
+            std::memcpy(digit, &t.pairs[2 * (value - rest * SQUARE)], 2);
+            value = rest;
+        }
+        if (value >= BASE)
+            std::memcpy(digit - 2, &t.pairs[2 * value], 2);
+        else
+            digit[-1] = DIGIT_CHARS[value];
+    } else {
+        do {
+            *--digit = DIGIT_CHARS[value % BASE];
+            value /= BASE;
+        } while (value != 0);
     }
-    if (value >= BASE)
-        std::memcpy(digit - 2, &t.pairs[2 * value], 2);
-    else
-        digit[-1] = DIGIT_CHARS[value];
     return end;
 }
 

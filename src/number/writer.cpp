@@ -49,10 +49,11 @@ char* write_fraction_digits(char* out, Carried part, int base)
 
     *out++ = point;
     // Later products can pass 32 bits when f is at or above the field
-    // limit, so they are formed in 64 bits; n stays below f.
+    // limit, so they are formed in 64 bits; n stays below f. The end is a
+    // local: a store through out could otherwise be a store to places.
     const auto b = static_cast<std::uint64_t>(base);
-    std::uint64_t rest = n;
-    for (int written = 0; rest != 0 && written < places; ++written) {
+    const char* const end = out + places;
+    for (std::uint64_t rest = n; rest != 0 && out != end;) {
         rest *= b;
         *out++ = DIGIT_CHARS[rest / f];
         rest %= f;
