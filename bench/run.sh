@@ -34,7 +34,7 @@ static_point       wall time, points into =2-36: static / dynamic               
 bc                 instructions per conversion: bc / tarvex                      min 50
 memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments) max 1
 text               release text bytes                                            max 65536
-startup_extra      start-up instructions above the minimal C program's           max 10241
+startup_extra      start-up instructions above those of the minimal C program   max 10241
 page_bytes         the page, bytes                                               max 98304
 page_first_ms      ms from navigation to the first result                       max 100
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
@@ -92,15 +92,16 @@ cost() {
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 per() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", a / b }'; }
-# Microseconds per call of command, 10 calls a round: the best of 7 rounds,
-# each round of the first command followed by one of the second, so that
-# both meet the same load. Prints "first second".
+# Microseconds per call of two commands, CALLS calls a round: the best of
+# 15 rounds, each round of the first command followed by one of the
+# second, so that both meet the same load. SPLIT is how many words the
+# first command has. Prints "first second".
 interleaved() {
   local calls=$1 split=$2
   shift 2
   local first=("${@:1:split}") second=("${@:split+1}")
   local a=() b=()
-  for _ in 1 2 3 4 5 6 7; do
+  for _ in $(seq 15); do
     a+=("$("$spawn_loop" "$calls" 1 "${first[@]}")")
     b+=("$("$spawn_loop" "$calls" 1 "${second[@]}")")
   done

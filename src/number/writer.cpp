@@ -121,6 +121,18 @@ char* write_fraction_as_read(char* out, int base)
     return out;
 }
 
+// Writes a fraction's side, "3 1/3 (3.333333333) base 10", at out; returns
+// the end. Never inlined into write_side: the registers that it needs
+// would cost every other number's side their saving, some 10 instructions.
+[[gnu::noinline]] char* write_fraction_side(char* out, int base)
+{
+    out = write_fraction_as_read(out, base);
+    *out++ = '(';
+    out = write_value(out, base);
+    *out++ = ')';
+    return write_base_label(out, base);
+}
+
 // Writes own_line_text(base) at out, which has room for SIDE_ROOM; returns the end.
 char* write_own_line(char* out, int base)
 {
@@ -139,13 +151,8 @@ char* write_own_line(char* out, int base)
 
 char* write_side(char* out, int base)
 {
-    if (number.is_fraction) {
-        out = write_fraction_as_read(out, base);
-        *out++ = '(';
-        out = write_value(out, base);
-        *out++ = ')';
-        return write_base_label(out, base);
-    }
+    if (number.is_fraction)
+        return write_fraction_side(out, base);
     return write_base_label(write_value(out, base), base);
 }
 
