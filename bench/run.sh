@@ -93,7 +93,7 @@ cost() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 per() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", a / b }'; }
 # Microseconds per call of two commands, CALLS calls a round: the best of
-# 15 rounds, each round of the first command followed by one of the
+# 25 rounds, each round of the first command followed by one of the
 # second, so that both meet the same load. SPLIT is how many words the
 # first command has. Prints "first second".
 interleaved() {
@@ -101,7 +101,7 @@ interleaved() {
   shift 2
   local first=("${@:1:split}") second=("${@:split+1}")
   local a=() b=()
-  for _ in $(seq 15); do
+  for _ in $(seq 25); do
     a+=("$("$spawn_loop" "$calls" 1 "${first[@]}")")
     b+=("$("$spawn_loop" "$calls" 1 "${second[@]}")")
   done
