@@ -167,9 +167,9 @@ line_cost() {
   one=$(cost "$program" 1 =2)
   awk -v a="$all" -v o="$one" -v n="$lines" 'BEGIN { printf "%.0f", (a - o) / n }'
 }
-for spec in "floor_whole_2_8_16 whole 30000 =2 =8 =16" "floor_whole whole 350000 =2-36" \
+for row in "floor_whole_2_8_16 whole 30000 =2 =8 =16" "floor_whole whole 350000 =2-36" \
   "floor_fraction fraction 350000 =2-36" "floor_point point 350000 =2-36"; do
-  read -r name workload lines bases <<<"$spec"
+  read -r name workload lines bases <<<"$row"
   declare -n numbers=$workload
   # shellcheck disable=SC2086
   t=$(line_cost "$tarvex" "$lines" "${numbers[@]}" $bases)
