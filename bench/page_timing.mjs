@@ -5,20 +5,15 @@
 // 200 runs. Prints "first_result_ms run_ms".
 //
 //   node bench/page_timing.mjs PAGE WEB_TEST_DEPS
-import { execFileSync } from "node:child_process";
-import { createRequire } from "node:module";
-import { join, resolve } from "node:path";
+import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
+import { launchChromium } from "../tests/web/chromium.mjs";
+
 const [page, deps] = process.argv.slice(2);
-const { chromium } = createRequire(join(resolve(deps), "package.json"))("playwright-core");
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const browser = await chromium.launch({
-  executablePath: execFileSync("sh", ["-c", "command -v chromium"]).toString().trim(),
-  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium(deps);
 const tab = await browser.newPage();
 const firsts = [];
 for (let i = 0; i < 15; ++i) {

@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     print_number(base, Ending::not_final);
     put_chars(" = ", 3);
     print_number(other_base, Ending::not_final);
-    end_line();
+    put_chars("\n", 1);
     print_number(base, Ending::final);
     return 0;
 }

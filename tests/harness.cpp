@@ -139,14 +139,19 @@ int open_terminal(Capture& capture, std::vector<int>& close_after_spawn)
     return slave;
 }
 
+// Makes the child's descriptor target a copy of fd.
+void redirect(posix_spawn_file_actions_t* actions, int fd, int target)
+{
+    must(posix_spawn_file_actions_adddup2(actions, fd, target), "adddup2");
+}
+
 void route_output(posix_spawn_file_actions_t* actions, Output output, Capture& out,
                   std::vector<int>& close_after_spawn)
 {
     switch (output) {
         case Output::file:
             out.file = new_file();
-            must(posix_spawn_file_actions_adddup2(actions, fileno(out.file), STDOUT_FILENO),
-                 "adddup2");
+            redirect(actions, fileno(out.file), STDOUT_FILENO);
             return;
         case Output::full_device:
             must(posix_spawn_file_actions_addopen(actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0),
@@ -160,18 +165,14 @@ void route_output(posix_spawn_file_actions_t* actions, Output output, Capture& o
             must_succeed(pipe2(ends, O_CLOEXEC), "pipe2");
             close(ends[0]);  // the reader is gone before the first write
             close_after_spawn.push_back(ends[1]);
-            must(posix_spawn_file_actions_adddup2(actions, ends[1], STDOUT_FILENO), "adddup2");
+            redirect(actions, ends[1], STDOUT_FILENO);
             return;
         }
         case Output::slow_pipe:
-            must(posix_spawn_file_actions_adddup2(actions, open_pipe(out, true, close_after_spawn),
-                                                  STDOUT_FILENO),
-                 "adddup2");
+            redirect(actions, open_pipe(out, true, close_after_spawn), STDOUT_FILENO);
             return;
         case Output::terminal:
-            must(posix_spawn_file_actions_adddup2(actions, open_terminal(out, close_after_spawn),
-                                                  STDOUT_FILENO),
-                 "adddup2");
+            redirect(actions, open_terminal(out, close_after_spawn), STDOUT_FILENO);
             return;
     }
 }
@@ -182,17 +183,13 @@ void route_errors(posix_spawn_file_actions_t* actions, Errors errors, Capture& e
     switch (errors) {
         case Errors::file:
             err.file = new_file();
-            must(posix_spawn_file_actions_adddup2(actions, fileno(err.file), STDERR_FILENO),
-                 "adddup2");
+            redirect(actions, fileno(err.file), STDERR_FILENO);
             return;
         case Errors::with_output:
-            must(posix_spawn_file_actions_adddup2(actions, STDOUT_FILENO, STDERR_FILENO),
-                 "adddup2");
+            redirect(actions, STDOUT_FILENO, STDERR_FILENO);
             return;
         case Errors::slow_pipe:
-            must(posix_spawn_file_actions_adddup2(actions, open_pipe(err, true, close_after_spawn),
-                                                  STDERR_FILENO),
-                 "adddup2");
+            redirect(actions, open_pipe(err, true, close_after_spawn), STDERR_FILENO);
             return;
         case Errors::closed:
             must(posix_spawn_file_actions_addclose(actions, STDERR_FILENO), "addclose");

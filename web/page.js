@@ -48,27 +48,27 @@ const output = document.getElementById("output");
 const status = document.getElementById("status");
 const copied = document.getElementById("copied");
 
-// Both streams in the order written; messages in spans of their own.
+// Both streams in the order written, each run of writes to one stream a
+// piece of its own; messages in spans of their own.
 function show(line) {
   const pieces = [];
-  const decoder = new TextDecoder();
+  const decoder = new TextDecoder();  // one a run: a character split between writes stays whole
   const result = run(splitWords(line), {
     onWrite(fd, bytes) {
       const last = pieces[pieces.length - 1];
-      if (last && last.fd === fd) last.bytes.push(bytes);
-      else pieces.push({ fd, bytes: [bytes] });
+      if (last && last.fd === fd) last.text += decoder.decode(bytes, { stream: true });
+      else pieces.push({ fd, text: decoder.decode(bytes, { stream: true }) });
     },
   });
-  const nodes = pieces.map(({ fd, bytes }) => {
-    const text = bytes.map((b) => decoder.decode(b, { stream: true })).join("");
-    if (fd === 1) return document.createTextNode(text);
-    const span = document.createElement("span");
-    span.className = "message";
-    span.textContent = text;
-    return span;
-  });
-  output.replaceChildren(...nodes);
-  if (output.textContent !== result.output) output.textContent = result.output;
+  output.replaceChildren(
+    ...pieces.map(({ fd, text }) => {
+      if (fd === 1) return document.createTextNode(text);
+      const span = document.createElement("span");
+      span.className = "message";
+      span.textContent = text;
+      return span;
+    }),
+  );
   status.textContent = String(result.status);
 }
 

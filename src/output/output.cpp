@@ -86,13 +86,6 @@ void put_chars(const char* text, std::size_t count)
     keep_written(out + count);
 }
 
-void end_line()
-{
-    char* out = room_for(1);
-    *out++ = '\n';
-    keep_line(out);
-}
-
 void flush_output()
 {
     write_all(out_stream, output_buffer.chars, output_buffer.used);

@@ -66,9 +66,6 @@ inline void keep_line(const char* end)
         flush_output();
 }
 
-// Ends a line; on a terminal, also hands the output over.
-void end_line();
-
 // Writes count characters of a message to standard error, after handing
 // over the output before it, so that each message stands where it arose.
 void write_message(const char* text, std::size_t count);

@@ -2,29 +2,12 @@
 // it shows for typed command lines must be what the native command prints
 // for the same words, and it must make no request of any kind.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { createRequire } from "node:module";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
+import { launchChromium } from "./chromium.mjs";
 import { generatedVectors, randomSource, runNative } from "./vectors.mjs";
-
-const require = createRequire(join(process.env.TARVEX_WEB_DEPS, "package.json"));
-const { chromium } = require("playwright-core");
-
-// Chromium from a setting, else from PATH: users' browsers live in many places.
-function chromiumPath() {
-  if (process.env.TARVEX_CHROMIUM) return process.env.TARVEX_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error("no Chromium found: apt-get install chromium, or set TARVEX_CHROMIUM");
-}
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
 let browser;
@@ -33,12 +16,7 @@ const requests = [];
 const problems = [];
 
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    // No background traffic of the browser's own, which this test would count.
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
-  });
+  browser = await launchChromium(process.env.TARVEX_WEB_DEPS);
   page = await browser.newPage();
   page.on("request", (request) => requests.push(request.url()));
   page.on("pageerror", (error) => problems.push(error.message));
