@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -197,16 +198,23 @@ void route_errors(posix_spawn_file_actions_t* actions, Errors errors, Capture& e
     }
 }
 
+double seconds_of(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
 // Waits for the command while reading its pipes; kills it, and fails the
 // test, when it runs past the time limit or writes past the output cap.
-int wait_bounded(pid_t pid, Capture& out, Capture& err)
+// Returns its status, and the processor time it used in cpu_seconds.
+int wait_bounded(pid_t pid, Capture& out, Capture& err, double& cpu_seconds)
 {
     const auto deadline = Clock::now() + std::chrono::seconds(TIME_LIMIT_SECONDS);
     int wait_status = 0;
+    rusage usage{};
     for (;;) {
         read_available(out, out.slow);
         read_available(err, err.slow);
-        const pid_t ended = waitpid(pid, &wait_status, WNOHANG);
+        const pid_t ended = wait4(pid, &wait_status, WNOHANG, &usage);
         if (ended == pid)
             break;
         must_succeed(ended, "waitpid");
@@ -223,6 +231,7 @@ int wait_bounded(pid_t pid, Capture& out, Capture& err)
         }
         std::this_thread::sleep_for(std::chrono::microseconds(out.slow || err.slow ? 1000 : 100));
     }
+    cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     // Every writer is gone now: what is left in the pipes comes at once.
     while (out.fd >= 0 || err.fd >= 0) {
         read_available(out, false);
@@ -247,18 +256,36 @@ pid_t spawn(const char* path, bool search_path, std::vector<char*>& argv, char* 
 
     posix_spawnattr_t attributes;
     must(posix_spawnattr_init(&attributes), "spawnattr_init");
+    // The file size limit's signal as a shell leaves it, whatever this process does with it.
+    int flags = POSIX_SPAWN_SETSIGDEF;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    must(posix_spawnattr_setsigdefault(&attributes, &defaults), "setsigdefault");
     if (conditions.sigpipe_blocked) {
         sigset_t mask;
         sigemptyset(&mask);
         sigaddset(&mask, SIGPIPE);
         must(posix_spawnattr_setsigmask(&attributes, &mask), "setsigmask");
-        must(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK), "setflags");
+        flags |= POSIX_SPAWN_SETSIGMASK;
     }
+    must(posix_spawnattr_setflags(&attributes, static_cast<short>(flags)), "setflags");
 
+    // The child takes this process's limits as they are when it starts;
+    // this process writes no file meanwhile.
+    rlimit saved_limit{};
+    must_succeed(getrlimit(RLIMIT_FSIZE, &saved_limit), "getrlimit");
+    if (conditions.file_size_limit > 0) {
+        rlimit limit = saved_limit;
+        limit.rlim_cur = static_cast<rlim_t>(conditions.file_size_limit);
+        must_succeed(setrlimit(RLIMIT_FSIZE, &limit), "setrlimit");
+    }
     pid_t pid = 0;
     const int spawned =
         search_path ? posix_spawnp(&pid, path, &actions, &attributes, argv.data(), environment)
                     : posix_spawn(&pid, path, &actions, &attributes, argv.data(), environment);
+    if (conditions.file_size_limit > 0)
+        must_succeed(setrlimit(RLIMIT_FSIZE, &saved_limit), "setrlimit");
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     for (int fd : close_after_spawn)
@@ -284,9 +311,12 @@ RunResult run_bounded(const char* path, bool search_path, const std::vector<cons
     argv.push_back(nullptr);
     Capture out;
     Capture err;
+    const auto start = Clock::now();
     const pid_t pid = spawn(path, search_path, argv, environment, conditions, out, err);
-    const int status = pid != 0 ? wait_bounded(pid, out, err) : -1;
-    return {contents_of(out), contents_of(err), status};
+    double cpu_seconds = 0;
+    const int status = pid != 0 ? wait_bounded(pid, out, err, cpu_seconds) : -1;
+    const std::chrono::duration<double> wall = Clock::now() - start;
+    return {contents_of(out), contents_of(err), status, cpu_seconds, wall.count()};
 }
 
 }  // namespace

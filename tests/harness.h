@@ -29,12 +29,15 @@ struct Conditions {
     Errors errors = Errors::file;
     std::vector<std::string> environment;  // "NAME=value"; otherwise it is empty
     bool sigpipe_blocked = false;          // SIGPIPE in the signal mask it starts with
+    long file_size_limit = 0;              // bytes, as ulimit -f sets it; 0: none
 };
 
 struct RunResult {
     std::string out;  // with Errors::with_output, both streams in the order written
     std::string err;
     int status;  // the exit status, or 128 + the signal that ended the command
+    double cpu_seconds = 0;   // the processor time it used, user and system
+    double wall_seconds = 0;  // from its start to its end
 };
 
 // Each run is killed, and the test fails, past these.

@@ -1,15 +1,15 @@
 // Builds the single-file page: index.html with the module (base64) and one
-// module script, tarvex.mjs followed by page.js, inlined, and a
+// module script, host.js followed by page.js, inlined, and a
 // Content-Security-Policy that lets run exactly those inline parts and
 // forbids every request.
 //
-//   node build-page.mjs INDEX_HTML TARVEX_MJS PAGE_JS TARVEX_WASM OUT_HTML
+//   node build-page.mjs INDEX_HTML HOST_JS PAGE_JS TARVEX_WASM OUT_HTML
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 
 const [index, host, page, wasm, out] = process.argv.slice(2);
 if (!out) {
-  console.error("usage: node build-page.mjs INDEX_HTML TARVEX_MJS PAGE_JS TARVEX_WASM OUT_HTML");
+  console.error("usage: node build-page.mjs INDEX_HTML HOST_JS PAGE_JS TARVEX_WASM OUT_HTML");
   process.exit(2);
 }
 

@@ -1,6 +1,20 @@
 // The page around the command: the field's words go to run() at every
 // keystroke, and what the command wrote comes back in order. Inlined after
-// tarvex.mjs into one module script, so run() is in scope.
+// host.js into one module script, so runModule() is in scope.
+
+// The module's bytes, inlined as base64 text: the browser's own decoder
+// where it has one, else atob and one pass over its characters.
+function inlineModule() {
+  const text = document.getElementById("tarvex-wasm").textContent.trim();
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+const compiled = await WebAssembly.compile(inlineModule());
+const run = (args, options) => runModule(compiled, args, options);
 
 // Splits a command line into words as a POSIX shell does, without any
 // expansion: single quotes keep everything, double quotes keep everything
@@ -53,13 +67,22 @@ const copied = document.getElementById("copied");
 function show(line) {
   const pieces = [];
   const decoder = new TextDecoder();  // one a run: a character split between writes stays whole
-  const result = run(splitWords(line), {
-    onWrite(fd, bytes) {
-      const last = pieces[pieces.length - 1];
-      if (last && last.fd === fd) last.text += decoder.decode(bytes, { stream: true });
-      else pieces.push({ fd, text: decoder.decode(bytes, { stream: true }) });
-    },
-  });
+  let result;
+  try {
+    result = run(splitWords(line), {
+      onWrite(fd, bytes) {
+        const last = pieces[pieces.length - 1];
+        if (last && last.fd === fd) last.text += decoder.decode(bytes, { stream: true });
+        else pieces.push({ fd, text: decoder.decode(bytes, { stream: true }) });
+      },
+    });
+  } catch (error) {
+    // Words the command cannot be given, such as one holding a NUL: a
+    // message, and no status, since the command did not run.
+    pieces.length = 0;
+    pieces.push({ fd: 2, text: `${error.message.replace(/^tarvex: /, "")}\n` });
+    result = { status: "none" };
+  }
   output.replaceChildren(
     ...pieces.map(({ fd, text }) => {
       if (fd === 1) return document.createTextNode(text);

@@ -1,0 +1,191 @@
+// The JavaScript host of the Tarvex command: runs the same main, reader and
+// writer, built as tarvex.wasm, in a browser or in Node. It gives the module
+// the WASI calls it imports and nothing else: the arguments, writes to
+// standard output and standard error, the descriptors' type and the exit.
+// Every pointer and length the module hands over is read as unsigned and
+// checked against its memory, and every write failure goes back to the
+// module as its WASI errno, so that the engine's own write rules decide
+// what follows, as they do natively.
+//
+// This file is the common part: the npm package's tarvex.cjs and cli.cjs
+// and the page's script each append what loads the module and what the
+// writes go to.
+
+const WASI = "wasi_snapshot_preview1";
+
+// The WASI errno names in their numeric order: "PIPE" is 64, and a Node
+// error whose code is "EPIPE" goes back to the module as 64.
+const ERRNO_NAMES = [
+  "SUCCESS", "2BIG", "ACCES", "ADDRINUSE", "ADDRNOTAVAIL", "AFNOSUPPORT", "AGAIN", "ALREADY",
+  "BADF", "BADMSG", "BUSY", "CANCELED", "CHILD", "CONNABORTED", "CONNREFUSED", "CONNRESET",
+  "DEADLK", "DESTADDRREQ", "DOM", "DQUOT", "EXIST", "FAULT", "FBIG", "HOSTUNREACH", "IDRM",
+  "ILSEQ", "INPROGRESS", "INTR", "INVAL", "IO", "ISCONN", "ISDIR", "LOOP", "MFILE", "MLINK",
+  "MSGSIZE", "MULTIHOP", "NAMETOOLONG", "NETDOWN", "NETRESET", "NETUNREACH", "NFILE", "NOBUFS",
+  "NODEV", "NOENT", "NOEXEC", "NOLCK", "NOLINK", "NOMEM", "NOMSG", "NOPROTOOPT", "NOSPC",
+  "NOSYS", "NOTCONN", "NOTDIR", "NOTEMPTY", "NOTRECOVERABLE", "NOTSOCK", "NOTSUP", "NOTTY",
+  "NXIO", "OVERFLOW", "OWNERDEAD", "PERM", "PIPE", "PROTO", "PROTONOSUPPORT", "PROTOTYPE",
+  "RANGE", "ROFS", "SPIPE", "SRCH", "STALE", "TIMEDOUT", "TXTBSY", "XDEV", "NOTCAPABLE",
+];
+const errno = (name) => ERRNO_NAMES.indexOf(name);
+const SUCCESS = 0;
+const BADF = errno("BADF");
+const FAULT = errno("FAULT");
+const IO = errno("IO");
+const NOSYS = errno("NOSYS");
+const SPIPE = errno("SPIPE");
+
+// The WASI errno of a failed system call, from its code ("ENOSPC"); EIO
+// for a failure that has none.
+function errnoOfCode(code) {
+  const number = typeof code === "string" && code.startsWith("E") ? errno(code.slice(1)) : -1;
+  return number > 0 ? number : IO;
+}
+
+// A terminal takes each line as it ends; anything else takes blocks. The
+// module's isatty asks for a character device without seek rights.
+const FILETYPE_UNKNOWN = 0;
+const FILETYPE_CHARACTER_DEVICE = 2;
+const FDSTAT_BYTES = 24;
+
+// Thrown by proc_exit to leave the module at once, as exit leaves a process.
+class Exit {
+  constructor(status) {
+    this.status = status;
+  }
+}
+
+const encoder = new TextEncoder();
+
+// The arguments as the module's argv, each UTF-8 and ended by a NUL: only
+// strings, and none that holds a NUL, which would cut it short there.
+function argumentBytes(args) {
+  if (args == null || typeof args === "string" || typeof args[Symbol.iterator] !== "function")
+    throw new TypeError('tarvex: run() takes an array of strings, such as ["255", "=16"]');
+  const argv = [encoder.encode("tarvex")];
+  for (const arg of args) {
+    if (typeof arg !== "string")
+      throw new TypeError(`tarvex: argument ${argv.length} is a ${typeof arg}, not a string`);
+    if (arg.includes("\0"))
+      throw new RangeError(`tarvex: argument ${argv.length} holds a NUL character, which no ` +
+                           "command-line argument can hold");
+    argv.push(encoder.encode(arg));
+  }
+  return argv;
+}
+
+// Runs the module once, in a fresh instance as a new process starts, with
+// argv (argumentBytes) and returns its exit status. write(fd, bytes) gets
+// a view of the module's memory, valid during the call only, and returns
+// how many bytes it took, or a negative WASI errno. isTerminal(fd) tells
+// whether the descriptor is a terminal.
+function execute(compiled, argv, write, isTerminal) {
+  let memory = null;
+  // Views of the memory as it is now, and the check that a range lies in it.
+  const view = () => new DataView(memory.buffer);
+  const bytes = () => new Uint8Array(memory.buffer);
+  const inside = (at, length) => at + length <= memory.buffer.byteLength;
+  const argvBytes = argv.reduce((sum, arg) => sum + arg.length + 1, 0);
+
+  const imports = {
+    args_sizes_get(count_at, size_at) {
+      count_at >>>= 0;
+      size_at >>>= 0;
+      if (!inside(count_at, 4) || !inside(size_at, 4)) return FAULT;
+      view().setUint32(count_at, argv.length, true);
+      view().setUint32(size_at, argvBytes, true);
+      return SUCCESS;
+    },
+    args_get(pointers_at, texts_at) {
+      pointers_at >>>= 0;
+      texts_at >>>= 0;
+      if (!inside(pointers_at, 4 * argv.length) || !inside(texts_at, argvBytes)) return FAULT;
+      const v = view();
+      const b = bytes();
+      for (const [i, arg] of argv.entries()) {
+        v.setUint32(pointers_at + 4 * i, texts_at, true);
+        b.set(arg, texts_at);
+        b[texts_at + arg.length] = 0;
+        texts_at += arg.length + 1;
+      }
+      return SUCCESS;
+    },
+    fd_write(fd, iovs_at, iovs_count, written_at) {
+      iovs_at >>>= 0;
+      iovs_count >>>= 0;
+      written_at >>>= 0;
+      if (fd !== 1 && fd !== 2) return BADF;
+      if (!inside(iovs_at, 8 * iovs_count) || !inside(written_at, 4)) return FAULT;
+      const v = view();
+      for (let i = 0; i < iovs_count; ++i) {
+        const at = v.getUint32(iovs_at + 8 * i, true);
+        if (!inside(at, v.getUint32(iovs_at + 8 * i + 4, true))) return FAULT;
+      }
+      // As write(2): the bytes taken before a failure count, and the
+      // failure is told at the next call.
+      let total = 0;
+      for (let i = 0; i < iovs_count; ++i) {
+        const at = v.getUint32(iovs_at + 8 * i, true);
+        const length = v.getUint32(iovs_at + 8 * i + 4, true);
+        if (length === 0) continue;
+        const taken = write(fd, bytes().subarray(at, at + length));
+        if (taken < 0) {
+          if (total === 0) return -taken;
+          break;
+        }
+        total += taken;
+        if (taken < length) break;
+      }
+      view().setUint32(written_at, total, true);
+      return SUCCESS;
+    },
+    fd_fdstat_get(fd, stat_at) {
+      stat_at >>>= 0;
+      if (fd < 0 || fd > 2) return BADF;
+      if (!inside(stat_at, FDSTAT_BYTES)) return FAULT;
+      bytes().fill(0, stat_at, stat_at + FDSTAT_BYTES);
+      const type = fd !== 0 && isTerminal(fd) ? FILETYPE_CHARACTER_DEVICE : FILETYPE_UNKNOWN;
+      view().setUint8(stat_at, type);
+      return SUCCESS;
+    },
+    fd_seek: () => SPIPE,
+    fd_close: () => SUCCESS,
+    poll_oneoff: () => NOSYS,  // write() waits for a full descriptor itself
+    proc_exit(status) {
+      throw new Exit(status);
+    },
+  };
+  const instance = new WebAssembly.Instance(compiled, { [WASI]: imports });
+  memory = instance.exports.memory;
+  try {
+    instance.exports._start();
+  } catch (error) {
+    if (!(error instanceof Exit)) throw error;
+    return error.status;
+  }
+  return 0;
+}
+
+// Runs the command with args, an array (or any iterable) of strings, and
+// returns what it wrote: { stdout, stderr, output, status }, output being
+// both streams in the order written. onWrite(fd, bytes), when given, sees
+// a copy of each write as it happens. Each stream is decoded once, as it
+// arrives, so that a character split between two writes stays whole.
+function runModule(compiled, args, { onWrite } = {}) {
+  const argv = argumentBytes(args);
+  const decoders = { 1: new TextDecoder(), 2: new TextDecoder() };
+  const texts = { 1: "", 2: "" };
+  let output = "";
+  const status = execute(compiled, argv, (fd, bytes) => {
+    const text = decoders[fd].decode(bytes, { stream: true });
+    texts[fd] += text;
+    output += text;
+    onWrite?.(fd, bytes.slice());
+    return bytes.length;
+  }, () => false);
+  for (const fd of [1, 2]) {
+    const rest = decoders[fd].decode();
+    texts[fd] += rest;
+    output += rest;
+  }
+  return { stdout: texts[1], stderr: texts[2], output, status };
+}

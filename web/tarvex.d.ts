@@ -1,0 +1,38 @@
+// Types of the tarvex package, the same for import and for require.
+
+/** What one run of the command wrote, and how it ended. */
+export interface RunResult {
+  /** Standard output: the result lines, or the help text. */
+  stdout: string;
+  /** Standard error: the messages, such as "Invalid number: abc\n". */
+  stderr: string;
+  /** Both streams in the order the command wrote them. */
+  output: string;
+  /**
+   * 0 after a normal run, also when some numbers were rejected, and after
+   * the help text; 1 after a bad places value, a bad base or too many
+   * output bases.
+   */
+  status: number;
+}
+
+export interface RunOptions {
+  /**
+   * Sees each write as it happens: fd is 1 for standard output, 2 for
+   * standard error, and bytes (UTF-8) is a copy that the callback may keep.
+   */
+  onWrite?: (fd: 1 | 2, bytes: Uint8Array) => void;
+}
+
+/**
+ * Runs the command with these arguments, exactly as a shell would pass
+ * them after the word tarvex: `run(["255", "=16"])`. Each call starts a
+ * fresh instance, as a new process starts.
+ *
+ * @param args An array, or any iterable, of strings. A single string such
+ *   as "255 =16" is not split into words.
+ * @throws {TypeError} when args is not an iterable of strings.
+ * @throws {RangeError} when an argument holds a NUL character ("\0"),
+ *   which no command-line argument can hold.
+ */
+export function run(args: Iterable<string>, options?: RunOptions): RunResult;
