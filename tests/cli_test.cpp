@@ -371,7 +371,6 @@ TEST(Fractions, ValuesAtTheEdgesOfThirtyTwoBits)
 TEST(PosixWriteErrors, OutputThatCannotBeWrittenIsNoSuccess)
 {
     const char* const full = "Write error: No space left on device\n";
-    const char* const closed = "Write error: Bad file descriptor\n";
     const struct {
         std::vector<const char*> args;
         Output output;
@@ -382,8 +381,6 @@ TEST(PosixWriteErrors, OutputThatCannotBeWrittenIsNoSuccess)
         {{"3 1/3"}, Output::full_device, full},
         {{"5", "=2", "x", "=37"}, Output::full_device, std::string("Invalid base: 37\n") + full},
         {{"5", "=2", "abc"}, Output::full_device, std::string("Invalid number: abc\n") + full},
-        {{"255", "=16"}, Output::closed, closed},
-        {{"--help"}, Output::closed, closed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.args));

@@ -361,3 +361,9 @@ RunResult run_tarvex(const std::vector<const char*>& args, Output output)
     conditions.output = output;
     return run_tarvex(args, conditions);
 }
+
+bool under_node()
+{
+    const char* const host = std::getenv("TARVEX_HOST");
+    return host != nullptr && std::string(host) == "node";
+}

@@ -29,13 +29,13 @@ struct Conditions {
     Errors errors = Errors::file;
     std::vector<std::string> environment;  // "NAME=value"; otherwise it is empty
     bool sigpipe_blocked = false;          // SIGPIPE in the signal mask it starts with
-    long file_size_limit = 0;              // bytes, as ulimit -f sets it; 0: none
+    std::size_t file_size_limit = 0;       // bytes, as ulimit -f sets it; 0: none
 };
 
 struct RunResult {
     std::string out;  // with Errors::with_output, both streams in the order written
     std::string err;
-    int status;  // the exit status, or 128 + the signal that ended the command
+    int status;               // the exit status, or 128 + the signal that ended the command
     double cpu_seconds = 0;   // the processor time it used, user and system
     double wall_seconds = 0;  // from its start to its end
 };
@@ -53,6 +53,20 @@ RunResult run_program(const char* path, const std::vector<const char*>& args,
 // names, under TARVEX_RUNNER when that is set) with exactly these arguments.
 RunResult run_tarvex(const std::vector<const char*>& args,
                      const Conditions& conditions = Conditions{});
+
+// Whether the command under test is the npm package's bin (TARVEX_HOST=node).
+// It runs the same engine under Node, which stands between the engine and
+// the system in four ways that no host code can change; the tests that meet
+// them say what Node gives instead, and CI leaves two suites out for it:
+// - Node reopens a closed standard stream on /dev/null before the engine
+//   starts, so writes to it succeed;
+// - Node ignores SIGXFSZ, so a write past the file size limit fails with
+//   EFBIG and the engine reports it as a write error;
+// - Node hands over the arguments as UTF-8 text: bytes that are not UTF-8
+//   arrive as U+FFFD (CI leaves PosixAnyByte out);
+// - its messages for errno values are the WebAssembly C library's, and Node
+//   makes writes of its own (CI leaves PosixShim out).
+bool under_node();
 
 // The same, with standard output going where output says.
 RunResult run_tarvex(const std::vector<const char*>& args, Output output);

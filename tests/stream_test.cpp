@@ -34,10 +34,11 @@ Arguments numbers_into(int count, const char* bases)
     return a;
 }
 
-TEST(PosixStreams, NonBlockingOutputLosesNothing)
+TEST(PosixStreams, NonBlockingOutputLosesNothingAndWaitsWithoutSpinning)
 {
-    // About 1.8 MB, far more than a pipe holds while its reader lags.
-    const Arguments a = numbers_into(2000, "=2-36");
+    // About 4.7 MB, far more than a pipe holds while its reader lags: the
+    // reader takes over a second for it.
+    const Arguments a = numbers_into(5000, "=2-36");
     const RunResult blocking = run_tarvex(a.args);
     ASSERT_EQ(blocking.status, 0);
     Conditions conditions;
@@ -47,6 +48,13 @@ TEST(PosixStreams, NonBlockingOutputLosesNothing)
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out == blocking.out)
         << result.out.size() << " bytes arrived of " << blocking.out.size();
+    // The processor time that waiting added: a command that spins on EAGAIN
+    // uses as much as the reader takes.
+    if (std::getenv("TARVEX_RUNNER") == nullptr) {
+        EXPECT_LT(result.cpu_seconds - blocking.cpu_seconds, result.wall_seconds / 10)
+            << "it used " << result.cpu_seconds << " s of processor time in " << result.wall_seconds
+            << " s";
+    }
 }
 
 TEST(PosixStreams, NonBlockingErrorsLoseNothing)
@@ -73,13 +81,44 @@ TEST(PosixStreams, MessagesStandWhereTheyArose)
               "5 base 10 = 101 base 2\nInvalid base: 40\n");
 }
 
-TEST(PosixStreams, AClosedStandardErrorLosesNoLine)
+// A closed standard stream fails every write natively; Node reopens it on
+// /dev/null first.
+TEST(PosixClosedStreams, AClosedStandardOutputIsNoSuccess)
+{
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"255", "=16"}, std::vector<const char*>{"--help"}}) {
+        SCOPED_TRACE(args[0]);
+        const RunResult result = run_tarvex(args, Output::closed);
+        EXPECT_EQ(result.err, under_node() ? "" : "Write error: Bad file descriptor\n");
+        EXPECT_EQ(result.status, under_node() ? 0 : 1);
+    }
+}
+
+TEST(PosixClosedStreams, AClosedStandardErrorLosesNoLine)
 {
     Conditions conditions;
     conditions.errors = Errors::closed;
     const RunResult result = run_tarvex({"5", "abc", "7", "=2"}, conditions);
     EXPECT_EQ(result.out, "5 base 10 = 101 base 2\n7 base 10 = 111 base 2\n");
-    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.status, under_node() ? 0 : 1);
+}
+
+// Output past the file size limit (ulimit -f) ends the command by SIGXFSZ,
+// as the shell leaves it, with the file holding exactly what fitted; Node
+// ignores the signal and the write fails instead.
+TEST(PosixFileLimit, OutputPastTheLimitStopsAtIt)
+{
+    constexpr std::size_t limit = 4096;
+    const Arguments a = numbers_into(2000, "=2-36");
+    const RunResult full = run_tarvex(a.args);
+    ASSERT_GT(full.out.size(), limit);
+    Conditions conditions;
+    conditions.file_size_limit = limit;
+    const RunResult result = run_tarvex(a.args, conditions);
+    EXPECT_TRUE(result.out == full.out.substr(0, limit))
+        << result.out.size() << " bytes written, not the first " << limit;
+    EXPECT_EQ(result.err, under_node() ? "Write error: File too large\n" : "");
+    EXPECT_EQ(result.status, under_node() ? 1 : 128 + SIGXFSZ);
 }
 
 TEST(PosixStreams, ABlockedSigpipeStillEndsTheCommandQuietly)

@@ -29,10 +29,13 @@ export interface RunOptions {
  * them after the word tarvex: `run(["255", "=16"])`. Each call starts a
  * fresh instance, as a new process starts.
  *
- * @param args An array, or any iterable, of strings. A single string such
- *   as "255 =16" is not split into words.
+ * @param args An array, or any other iterable, of strings. A single string
+ *   such as "255 =16" is refused, never split into words or characters.
  * @throws {TypeError} when args is not an iterable of strings.
  * @throws {RangeError} when an argument holds a NUL character ("\0"),
  *   which no command-line argument can hold.
  */
-export function run(args: Iterable<string>, options?: RunOptions): RunResult;
+export function run<Args extends Iterable<string>>(
+  args: Args extends string ? never : Args,
+  options?: RunOptions,
+): RunResult;

@@ -94,6 +94,16 @@ test("the fragment is read at load and whenever it changes", async () => {
   got = await shown();
   assert.equal(got.output, "FF base 16 = 11111111 base 2\n");
   assert.equal(got.status, 0);
+
+  // A NUL no command line can hold: a message, not the result of "5".
+  await page.evaluate(() => (location.hash = "5%007%20%3D2"));
+  await page.waitForFunction(() => document.getElementById("command").value === "5\u00007 =2");
+  got = await page.evaluate(() => ({
+    messages: [...document.querySelectorAll("#output .message")].map((m) => m.textContent),
+    output: document.getElementById("output").textContent,
+  }));
+  assert.deepEqual(got.messages, [got.output]);
+  assert.match(got.output, /^argument 1 holds a NUL character/);
 });
 
 test("each example button runs its command", async () => {

@@ -1,17 +1,19 @@
 // run() of the JavaScript host against the native command of the same
 // sources: stdout, stderr, status and the order of both streams must agree
-// byte for byte. Then the npm package, installed offline from its tarball.
+// byte for byte; what run() refuses; then the npm package, installed
+// offline from its tarball.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
-import { mkdtempSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { test } from "node:test";
+import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
+import { Script } from "node:vm";
 
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
-const { run } = await import(pathToFileURL(process.env.TARVEX_HOST));
+const { run } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 
 function expectSameAsNative(vectors) {
   let differing = 0;
@@ -62,34 +64,163 @@ test("every run starts as a new process does", () => {
   assert.equal(run(["5", "=2"]).status, 0);
 });
 
-test("the npm package installs offline from its tarball and runs", () => {
-  const folder = mkdtempSync(join(tmpdir(), "tarvex-npm-"));
-  try {
-    execFileSync("npm", ["pack", "--pack-destination", folder, "--loglevel=error"], {
-      cwd: process.env.TARVEX_NPM_STAGE,
-      stdio: ["ignore", "ignore", "inherit"],
-    });
-    const tarball = readdirSync(folder).find((name) => name.endsWith(".tgz"));
-    assert.match(tarball, /^tarvex-\d+\.\d+\.\d+\.tgz$/);
-    execFileSync("npm", ["init", "-y"], { cwd: folder, stdio: "ignore" });
-    writeFileSync(join(folder, "use.mjs"), 'import { run } from "tarvex";\n' +
-                  'process.stdout.write(JSON.stringify(run(["255", "=16"])));\n');
-    execFileSync("npm", ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error",
-                         join(folder, tarball)], { cwd: folder, stdio: ["ignore", "ignore", "inherit"] });
+test("run() refuses what no command line can hold", () => {
+  const refusals = [
+    ["255 =16", TypeError],
+    [undefined, TypeError],
+    [null, TypeError],
+    [{ length: 1, 0: "5" }, TypeError],
+    [[255, "=16"], TypeError],
+    [["5", null], TypeError],
+    [["1\u00002", "=2"], RangeError],
+    [["\u0000"], RangeError],
+  ];
+  for (const [args, kind] of refusals)
+    assert.throws(() => run(args), kind, `run(${JSON.stringify(args)})`);
+  // Any iterable of strings is a command line.
+  assert.equal(run(new Set(["5", "=2"])).stdout, "5 base 10 = 101 base 2\n");
+});
 
-    const bin = spawnSync(join(folder, "node_modules", ".bin", "tarvex"), ["5", "abc", "=2"]);
-    assert.equal(bin.stdout.toString(), "5 base 10 = 101 base 2\n");
-    assert.equal(bin.stderr.toString(), "Invalid number: abc\n");
-    assert.equal(bin.status, 0);
-    assert.equal(spawnSync(join(folder, "node_modules", ".bin", "tarvex"), ["=1"]).status, 1);
+test("onWrite sees every write as it happens, with bytes it may keep", () => {
+  const writes = [];
+  const result = run(["5", "abc", "=2"], { onWrite: (fd, bytes) => writes.push([fd, bytes]) });
+  const text = writes.map(([fd, bytes]) => `${fd}:${Buffer.from(bytes)}`).join("");
+  assert.equal(text, "1:5 base 10 = 101 base 2\n2:Invalid number: abc\n");
+  assert.equal(result.output, "5 base 10 = 101 base 2\nInvalid number: abc\n");
+  writes[0][1].fill(0);  // a copy: the result is untouched
+  assert.equal(result.stdout, "5 base 10 = 101 base 2\n");
+});
 
-    // Nothing on stderr that the command did not write: no warning of Node's.
-    const use = spawnSync(process.execPath, [join(folder, "use.mjs")], { cwd: folder });
-    assert.equal(use.stderr.toString(), "");
-    assert.deepEqual(JSON.parse(use.stdout.toString()), {
-      stdout: "255 base 10 = FF base 16\n", stderr: "", output: "255 base 10 = FF base 16\n", status: 0,
-    });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
+// The host's side of each call, probed by a module of a few bytes whose
+// start calls fd_write with four values from its data and exits with what
+// the call returned: a bad range or descriptor is an errno, never a throw.
+const host = new Script(readFileSync(new URL("../../web/host.js", import.meta.url), "utf8") +
+                        "\n({ execute, ERRNO_NAMES });")
+  .runInNewContext({ WebAssembly, TextEncoder, TextDecoder });
+
+function fdWriteProbe(data) {
+  const text = (name) => [name.length, ...Buffer.from(name)];
+  const section = (id, body) => [id, body.length, ...body];
+  const wasi = text("wasi_snapshot_preview1");
+  const load = (offset) => [0x41, 0, 0x28, 2, offset];  // i32.load of offset
+  const bytes = [
+    0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
+    ...section(1, [3, 0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f, 0x60, 1, 0x7f, 0, 0x60, 0, 0]),
+    ...section(2, [2, ...wasi, ...text("fd_write"), 0, 0, ...wasi, ...text("proc_exit"), 0, 1]),
+    ...section(3, [1, 2]),
+    ...section(5, [1, 0, 1]),
+    ...section(7, [2, ...text("memory"), 2, 0, ...text("_start"), 0, 2]),
+    ...section(10, [1, 26, 0, ...load(0), ...load(4), ...load(8), ...load(12), 0x10, 0, 0x10, 1,
+                    0x0b]),
+    ...section(11, [1, 0, 0x41, 0, 0x0b, data.byteLength, ...new Uint8Array(data.buffer)]),
+  ];
+  return new WebAssembly.Module(new Uint8Array(bytes));
+}
+
+test("the host answers a bad descriptor or range with its errno", () => {
+  const page = 65536;
+  // fd, iovs, count, written; then one iovec at 16: 3 bytes at 24.
+  const cases = [
+    [[1, 16, 1, 32, 24, 3], "SUCCESS", "abc"],
+    [[7, 16, 1, 32, 24, 3], "BADF"],
+    [[-1, 16, 1, 32, 24, 3], "BADF"],
+    [[1, page - 4, 1, 32, 24, 3], "FAULT"],  // the iovec runs past the end
+    [[1, -8, 1, 32, 24, 3], "FAULT"],  // a pointer read as unsigned: 4 GiB - 8
+    [[1, 16, 0x20000000, 32, 24, 3], "FAULT"],  // 8 * count wraps in 32 bits
+    [[1, 16, 1, page - 2, 24, 3], "FAULT"],  // nowhere to put the count
+    [[1, 16, 1, 32, page - 2, 3], "FAULT"],  // the bytes run past the end
+    [[1, 16, 1, 32, 24, -1], "FAULT"],  // a length of 4 GiB - 1
+  ];
+  for (const [values, name, written = ""] of cases) {
+    const data = new Int32Array([...values, 0, 0]);
+    new Uint8Array(data.buffer).set(Buffer.from("abc"), 24);
+    let text = "";
+    const status = host.execute(fdWriteProbe(data), [], (fd, bytes) => {
+      text += Buffer.from(bytes);
+      return bytes.length;
+    }, () => false);
+    assert.equal(host.ERRNO_NAMES[status], name, `fd_write(${values.slice(0, 4)})`);
+    assert.equal(text, written);
   }
+});
+
+// The package as npm installs it from its tarball, offline, into a project
+// of each module system, with its declarations checked by the compiler.
+const exec = (file, args, cwd) =>
+  execFileSync(file, args, { cwd, stdio: ["ignore", "pipe", "inherit"] }).toString();
+
+function projectWithPackage(folder, type) {
+  mkdirSync(folder);
+  writeFileSync(join(folder, "package.json"), JSON.stringify({ name: "user", private: true, type }));
+  exec("npm", ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error", tarball],
+       folder);
+  return folder;
+}
+
+let scratch;
+let tarball;
+before(() => {
+  scratch = mkdtempSync(join(tmpdir(), "tarvex-npm-"));
+  exec("npm", ["pack", "--pack-destination", scratch, "--loglevel=error"],
+       process.env.TARVEX_NPM_STAGE);
+  const name = readdirSync(scratch).find((file) => file.endsWith(".tgz"));
+  assert.match(name, /^tarvex-\d+\.\d+\.\d+\.tgz$/);
+  tarball = join(scratch, name);
+});
+after(() => rmSync(scratch, { recursive: true, force: true }));
+
+const expected = {
+  stdout: "255 base 10 = FF base 16\n", stderr: "", output: "255 base 10 = FF base 16\n", status: 0,
+};
+
+test("the installed package in a CommonJS project: require() and the bin", () => {
+  const project = projectWithPackage(join(scratch, "commonjs"), "commonjs");
+  writeFileSync(join(project, "use.js"), 'const { run } = require("tarvex");\n' +
+                'process.stdout.write(JSON.stringify(run(["255", "=16"])));\n');
+  // Nothing on stderr that the command did not write: no warning of Node's.
+  const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
+  assert.equal(use.stderr.toString(), "");
+  assert.deepEqual(JSON.parse(use.stdout.toString()), expected);
+
+  const bin = join(project, "node_modules", ".bin", "tarvex");
+  const converted = spawnSync(bin, ["5", "abc", "=2"]);
+  assert.equal(converted.stdout.toString(), "5 base 10 = 101 base 2\n");
+  assert.equal(converted.stderr.toString(), "Invalid number: abc\n");
+  assert.equal(converted.status, 0);
+  assert.equal(spawnSync(bin, ["=1"]).status, 1);
+  // npx runs the same bin.
+  assert.equal(exec("npx", ["--offline", "tarvex", "7", "=2"], project), "7 base 10 = 111 base 2\n");
+});
+
+test("the installed package in an ES module project: import", () => {
+  const project = projectWithPackage(join(scratch, "module"), "module");
+  writeFileSync(join(project, "use.js"), 'import { run } from "tarvex";\n' +
+                'process.stdout.write(JSON.stringify(run(["255", "=16"])));\n');
+  const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
+  assert.equal(use.stderr.toString(), "");
+  assert.deepEqual(JSON.parse(use.stdout.toString()), expected);
+});
+
+test("the declarations, checked by the TypeScript compiler from both module systems", () => {
+  const project = projectWithPackage(join(scratch, "typescript"), "module");
+  const uses = 'const result: RunResult = run(["255", "=16"], {\n' +
+    '  onWrite: (fd: 1 | 2, bytes: Uint8Array) => void [fd, bytes],\n});\n' +
+    "const status: number = result.status;\n" +
+    'const text: string = result.stdout + result.stderr + result.output;\n' +
+    "run(new Set([text]));\n" +
+    "// @ts-expect-error: one string is not a command line\n" +
+    'run("255 =16");\n' +
+    "// @ts-expect-error: every argument is a string\n" +
+    'run([255, "=16"]);\n' +
+    "export { status };\n";
+  writeFileSync(join(project, "esm.mts"), 'import { run, type RunResult } from "tarvex";\n' + uses);
+  writeFileSync(join(project, "cjs.cts"),
+                'import tarvex = require("tarvex");\nconst { run } = tarvex;\n' +
+                "type RunResult = tarvex.RunResult;\n" + uses);
+  const tsc = join(process.env.TARVEX_WEB_DEPS, "node_modules", "typescript", "bin", "tsc");
+  const compiled = spawnSync(process.execPath, [tsc, "--noEmit", "--strict", "--types", "tarvex",
+                             "--module", "node16", "--target", "es2022", "esm.mts", "cjs.cts"],
+                             { cwd: project });
+  assert.equal(compiled.stdout.toString() + compiled.stderr.toString(), "");
+  assert.equal(compiled.status, 0);
 });
