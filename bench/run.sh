@@ -11,7 +11,8 @@
 # so that the machine's load falls on both sides alike: calls through
 # posix_spawn (bench/spawn_loop.c), pipes timed from this shell. Peak
 # memory comes from /usr/bin/time -v, the page's times from headless
-# Chromium (bench/page_timing.mjs). The microbenchmarks run last.
+# Chromium (bench/page_timing.mjs), the npm package's from Node
+# (bench/node_timing.mjs). The microbenchmarks run last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -38,6 +39,9 @@ startup_extra      start-up instructions above those of the minimal C program   
 page_bytes         the page, bytes                                               max 98304
 page_first_ms      ms from navigation to the first result                       max 100
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
+node_bin           per line: the npm bin less Node taking the arguments / native  max 1.8
+node_run           per line: run() with its stdout read / native                 max 3.5
+node_memory        peak MiB of the npm bin writing 200 MB                        max 120
 '
 missed=0
 # Prints one figure with its goal, and counts a miss.
@@ -244,7 +248,19 @@ report page_first_ms "$first" "headless Chromium, median of 15 loads"
 report page_run_ms "$run" "the field's input handler, the command and the rendering"
 
 echo
-echo "7. Microbenchmarks of the number routines (Google Benchmark)"
+echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
+package=build/wasm/npm
+read -r nn nb no nr < <(node bench/node_timing.mjs "$tarvex" "$package/cli.cjs" \
+  "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
+report node_bin "$(ratio "$(awk -v b="$nb" -v o="$no" 'BEGIN { print b - o }')" "$nn")" \
+  "ns a line: native $nn, bin $nb, of which Node's own for the arguments $no (best of 25 interleaved rounds)"
+report node_run "$(ratio "$nr" "$nn")" "ns a line: run() $nr, its stdout made flat"
+mapfile -t sevenths < <(yes 9/7 | head -n 62000)
+report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
+  "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"
+
+echo
+echo "8. Microbenchmarks of the number routines (Google Benchmark)"
 "$build/bench/number_bench" --benchmark_min_time=0.05 2>&1 | grep -v '^\*\*\*WARNING'
 
 echo

@@ -56,21 +56,24 @@ class Exit {
 
 const encoder = new TextEncoder();
 
-// The arguments as the module's argv, each UTF-8 and ended by a NUL: only
-// strings, and none that holds a NUL, which would cut it short there.
+// The arguments as the module's argv: the program's name and each argument
+// in UTF-8, each ended by a NUL, in one block, and how many there are. Only
+// strings, and none that holds a NUL, which would cut it short there. One
+// encoding of the whole: an encoding a word costs a hundred times more.
 function argumentBytes(args) {
   if (args == null || typeof args === "string" || typeof args[Symbol.iterator] !== "function")
     throw new TypeError('tarvex: run() takes an array of strings, such as ["255", "=16"]');
-  const argv = [encoder.encode("tarvex")];
+  const words = ["tarvex"];
   for (const arg of args) {
     if (typeof arg !== "string")
-      throw new TypeError(`tarvex: argument ${argv.length} is a ${typeof arg}, not a string`);
+      throw new TypeError(`tarvex: argument ${words.length} is a ${typeof arg}, not a string`);
     if (arg.includes("\0"))
-      throw new RangeError(`tarvex: argument ${argv.length} holds a NUL character, which no ` +
+      throw new RangeError(`tarvex: argument ${words.length} holds a NUL character, which no ` +
                            "command-line argument can hold");
-    argv.push(encoder.encode(arg));
+    words.push(arg);
   }
-  return argv;
+  words.push("");
+  return { bytes: encoder.encode(words.join("\0")), count: words.length - 1 };
 }
 
 // Runs the module once, in a fresh instance as a new process starts, with
@@ -84,28 +87,26 @@ function execute(compiled, argv, write, isTerminal) {
   const view = () => new DataView(memory.buffer);
   const bytes = () => new Uint8Array(memory.buffer);
   const inside = (at, length) => at + length <= memory.buffer.byteLength;
-  const argvBytes = argv.reduce((sum, arg) => sum + arg.length + 1, 0);
 
   const imports = {
     args_sizes_get(count_at, size_at) {
       count_at >>>= 0;
       size_at >>>= 0;
       if (!inside(count_at, 4) || !inside(size_at, 4)) return FAULT;
-      view().setUint32(count_at, argv.length, true);
-      view().setUint32(size_at, argvBytes, true);
+      view().setUint32(count_at, argv.count, true);
+      view().setUint32(size_at, argv.bytes.length, true);
       return SUCCESS;
     },
     args_get(pointers_at, texts_at) {
       pointers_at >>>= 0;
       texts_at >>>= 0;
-      if (!inside(pointers_at, 4 * argv.length) || !inside(texts_at, argvBytes)) return FAULT;
+      if (!inside(pointers_at, 4 * argv.count) || !inside(texts_at, argv.bytes.length))
+        return FAULT;
+      bytes().set(argv.bytes, texts_at);
       const v = view();
-      const b = bytes();
-      for (const [i, arg] of argv.entries()) {
-        v.setUint32(pointers_at + 4 * i, texts_at, true);
-        b.set(arg, texts_at);
-        b[texts_at + arg.length] = 0;
-        texts_at += arg.length + 1;
+      for (let i = 0, at = 0; i < argv.count; ++i) {
+        v.setUint32(pointers_at + 4 * i, texts_at + at, true);
+        at = argv.bytes.indexOf(0, at) + 1;
       }
       return SUCCESS;
     },
@@ -165,25 +166,42 @@ function execute(compiled, argv, write, isTerminal) {
   return 0;
 }
 
+// Decodes one stream's writes as they come, so that a character split
+// between two writes stays whole. A streaming decode costs twice a plain
+// one, so it is used only while a character may be open: after a write
+// that ends in a byte of a multi-byte character.
+function streamDecoder() {
+  const decoder = new TextDecoder();
+  let open = false;
+  return {
+    decode(bytes) {
+      const wasOpen = open;
+      open = bytes.length > 0 ? bytes[bytes.length - 1] >= 0x80 : open;
+      return wasOpen || open ? decoder.decode(bytes, { stream: true }) : decoder.decode(bytes);
+    },
+    end: () => decoder.decode(),
+  };
+}
+
 // Runs the command with args, an array (or any iterable) of strings, and
 // returns what it wrote: { stdout, stderr, output, status }, output being
 // both streams in the order written. onWrite(fd, bytes), when given, sees
-// a copy of each write as it happens. Each stream is decoded once, as it
-// arrives, so that a character split between two writes stays whole.
+// a copy of each write as it happens. Each write is decoded once, and the
+// three strings share the pieces.
 function runModule(compiled, args, { onWrite } = {}) {
   const argv = argumentBytes(args);
-  const decoders = { 1: new TextDecoder(), 2: new TextDecoder() };
+  const decoders = { 1: streamDecoder(), 2: streamDecoder() };
   const texts = { 1: "", 2: "" };
   let output = "";
   const status = execute(compiled, argv, (fd, bytes) => {
-    const text = decoders[fd].decode(bytes, { stream: true });
+    const text = decoders[fd].decode(bytes);
     texts[fd] += text;
     output += text;
     onWrite?.(fd, bytes.slice());
     return bytes.length;
   }, () => false);
   for (const fd of [1, 2]) {
-    const rest = decoders[fd].decode();
+    const rest = decoders[fd].end();
     texts[fd] += rest;
     output += rest;
   }
