@@ -20,23 +20,6 @@ struct Group {
     int output_count;
 };
 
-// A result line's start: the input side and " = ", in a buffer of whole
-// copy pieces, so that it goes to each line in a few fixed-size copies
-// rather than one library call of a length known only at run time.
-constexpr std::size_t COPY_PIECE = COPY_SLACK;
-struct LineStart {
-    char chars[(SIDE_ROOM + 3 + COPY_PIECE - 1) / COPY_PIECE * COPY_PIECE];
-};
-
-// Copies the first length characters of start to out, and up to a piece
-// more; returns the end of the first length.
-char* copy_line_start(char* out, const LineStart& start, std::size_t length)
-{
-    for (std::size_t at = 0; at < length; at += COPY_PIECE)
-        std::memcpy(out + at, start.chars + at, COPY_PIECE);
-    return out + length;
-}
-
 // A decimal as a 32-bit strtol reads it, and where the reading stopped.
 struct Decimal {
     int value;
@@ -109,19 +92,7 @@ void convert_number(const Group& group, const char* argument)
     }
     // The input side and " = " are the same on every line of the number:
     // written once, then copied to the start of each line.
-    LineStart start{};
-    char* start_end = write_side(start.chars, group.input_base);
-    *start_end++ = ' ';
-    *start_end++ = '=';
-    *start_end++ = ' ';
-    const std::size_t start_length = static_cast<std::size_t>(start_end - start.chars);
-    for (int i = 0; i < group.output_count; ++i) {
-        char* out = room_for(sizeof start.chars + SIDE_ROOM + 1);
-        out = copy_line_start(out, start, start_length);
-        out = write_side(out, group.output_bases[i]);
-        *out++ = '\n';
-        keep_line(out);
-    }
+    print_lines(line_start(group.input_base), group.output_bases, group.output_count);
 }
 
 // Converts the group's numbers, argv[start] up to argv[end]. A "#base"

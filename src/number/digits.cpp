@@ -45,47 +45,99 @@ int digit_value(char c)
 
 }  // namespace
 
+namespace {
+
+// How many digits of each base a 64-bit value holds whatever they are: a
+// field of no more can be read without a test at each digit.
+struct UncheckedDigits {
+    std::uint8_t of[MAX_BASE + 1];
+};
+constexpr UncheckedDigits unchecked_digits()
+{
+    UncheckedDigits counts{};
+    for (std::uint64_t base = 2; base <= MAX_BASE; ++base) {
+        std::uint8_t count = 0;
+        for (std::uint64_t largest = base - 1;; largest = largest * base + (base - 1)) {
+            ++count;
+            if (largest > (UINT64_MAX - (base - 1)) / base)
+                break;
+        }
+        counts.of[base] = count;
+    }
+    return counts;
+}
+constexpr auto UNCHECKED_DIGITS = unchecked_digits();
+
+template <std::uint32_t BASE>
+std::uint64_t digit_in(char c)
+{
+    const std::uint64_t byte = static_cast<unsigned char>(c);
+    if constexpr (BASE == 10)
+        return byte - '0';  // wraps for bytes below '0': no digit either
+    else
+        return DIGIT_VALUES[byte];
+}
+
+// The digits of a field from text[i] on: sets i past them and value to
+// what they are worth; false when that passes 32 bits. Decimal, the
+// default and by far the most common base, has a loop of its own, in which
+// the multiply and the digit test are a few additions. The digits are
+// added up in 64 bits without a test, and only a field too long for that
+// is read again, with one.
+template <std::uint32_t BASE>
+bool read_digits_in(const char* text, std::size_t& i, std::uint64_t& value, std::uint32_t base)
+{
+    const std::uint64_t b = BASE != 0 ? BASE : base;
+    const std::size_t first = i;
+    for (std::uint64_t digit; (digit = digit_in<BASE>(text[i])) < b; ++i)
+        value = value * b + digit;
+    if (i - first <= UNCHECKED_DIGITS.of[b])
+        return value <= UINT32_MAX;
+    value = 0;  // leading zeros may keep a long field in range
+    for (std::size_t k = first; k != i; ++k) {
+        value = value * b + digit_in<BASE>(text[k]);
+        if (value > UINT32_MAX)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 Field read_field(const char* text, std::size_t position, int base)
 {
     std::size_t i = position;
-    while (is_white_space(text[i]))
-        ++i;
-    const bool negate = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+')
-        ++i;
-    if (base == 16 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
-        i += 2;
+    bool negate = false;
+    // Most fields start with a digit: only the others, and "0x" in base 16,
+    // are looked at for white space, a sign and the prefix.
+    if (digit_value(text[i]) >= base || (base == 16 && text[i] == '0')) {
+        while (is_white_space(text[i]))
+            ++i;
+        negate = text[i] == '-';
+        if (text[i] == '-' || text[i] == '+')
+            ++i;
+        if (base == 16 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+            i += 2;
+    }
 
     const std::size_t first_digit = i;
     std::uint64_t value = 0;
-    bool overflow = false;
-    for (int digit; (digit = digit_value(text[i])) < base; ++i) {
-        // Once past 32 bits the field is out of range, but its digits are still consumed.
-        if (!overflow)
-            value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-        overflow = overflow || value > UINT32_MAX;
-    }
-
-    if (i == first_digit)
-        return {0, position};
-    if (overflow) {
-        errno = ERANGE;
+    const bool in_range = base == 10
+                              ? read_digits_in<10>(text, i, value, 10)
+                              : read_digits_in<0>(text, i, value, static_cast<std::uint32_t>(base));
+    if (!in_range) {
+        errno = ERANGE;  // out of range, but the field's digits are consumed
         return {UINT32_MAX, i};
     }
-    const auto in_range = static_cast<std::uint32_t>(value);
-    return {negate ? 0u - in_range : in_range, i};
+    if (i == first_digit)
+        return {0, position};
+    const auto digits = static_cast<std::uint32_t>(value);
+    return {negate ? 0u - digits : digits, i};
 }
 
 namespace {
 
-// Bases up to this one write two digits a division, from a table of the
-// BASE * BASE pairs: 9.6 KiB for bases 2 to 24. Above it a value has at
-// most 7 digits, and the tables would cost 22 KiB more, most of the
-// WebAssembly module that the page carries whole, for some 10% of the
-// instructions of a line in those bases.
-constexpr std::uint32_t MAX_PAIRED_BASE = 24;
-
-// What writing a value in one base takes, worked out at compile time.
+// What writing a value in one base takes.
 template <std::uint32_t BASE>
 struct BaseTables {
     // The largest value of k digits; UINT32_MAX where BASE^k passes 32 bits.
@@ -94,13 +146,14 @@ struct BaseTables {
     // bits: a value of that many bits has this many digits, or one more.
     std::uint8_t fewest_digits[33];
     // The two digits of every value below BASE * BASE, most significant first.
-    char pairs[BASE <= MAX_PAIRED_BASE ? BASE * BASE * 2 : 1];
+    char pairs[BASE * BASE * 2];
 };
 
+// Fills one base's tables; at compile time, or at start-up where the
+// stored tables would cost more bytes than the code that makes them.
 template <std::uint32_t BASE>
-constexpr BaseTables<BASE> base_tables()
+constexpr void fill_tables(BaseTables<BASE>& t)
 {
-    BaseTables<BASE> t{};
     std::uint64_t power = 1;
     for (std::size_t k = 0; k < FIELD_CHARS; ++k) {
         t.largest[k] = power > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(power - 1);
@@ -113,55 +166,133 @@ constexpr BaseTables<BASE> base_tables()
             ++count;
         t.fewest_digits[bits] = count;
     }
-    if constexpr (BASE <= MAX_PAIRED_BASE) {
-        for (std::uint32_t v = 0; v < BASE * BASE; ++v) {
-            t.pairs[2 * v] = DIGIT_CHARS[v / BASE];
-            t.pairs[2 * v + 1] = DIGIT_CHARS[v % BASE];
-        }
+    for (std::uint32_t v = 0; v < BASE * BASE; ++v) {
+        t.pairs[2 * v] = DIGIT_CHARS[v / BASE];
+        t.pairs[2 * v + 1] = DIGIT_CHARS[v % BASE];
     }
-    return t;
 }
 
+// The eight binary digits of every byte, and eight more so that a copy of
+// eight may start anywhere in the last entry.
+struct ByteBits {
+    char chars[256 * 8 + 8];
+};
+
+constexpr void fill_byte_bits(ByteBits& t)
+{
+    for (std::size_t v = 0; v < 256; ++v) {
+        for (std::size_t bit = 0; bit < 8; ++bit)
+            t.chars[8 * v + bit] = (v >> (7 - bit) & 1) != 0 ? '1' : '0';
+    }
+}
+
+#if defined(TARVEX_TABLES_AT_START)
+template <std::uint32_t BASE>
+BaseTables<BASE> BASE_TABLES;
+ByteBits BYTE_BITS;
+#else
+template <std::uint32_t BASE>
+constexpr BaseTables<BASE> base_tables()
+{
+    BaseTables<BASE> t{};
+    fill_tables(t);
+    return t;
+}
 template <std::uint32_t BASE>
 constexpr BaseTables<BASE> BASE_TABLES = base_tables<BASE>();
 
+constexpr ByteBits byte_bits()
+{
+    ByteBits t{};
+    fill_byte_bits(t);
+    return t;
+}
+constexpr ByteBits BYTE_BITS = byte_bits();
+#endif
+
+// Binary, eight digits a copy: the top byte's digits first, as many as it
+// has, then each lower byte whole. Each copy stores eight characters, so
+// that a short top byte leaves some past its digits for the next to cover.
+char* write_binary(char* out, std::uint32_t value)
+{
+    const int bits = value == 0 ? 1 : 32 - __builtin_clz(value);
+    const int top = (bits - 1) % 8 + 1;  // the top byte's digits, 1..8
+    int shift = bits - top;
+    std::memcpy(out, &BYTE_BITS.chars[8 * (value >> shift) + 8 - static_cast<unsigned>(top)], 8);
+    char* digit = out + top;
+    while (shift != 0) {
+        shift -= 8;
+        std::memcpy(digit, &BYTE_BITS.chars[8 * (value >> shift & 0xFF)], 8);
+        digit += 8;
+    }
+    return digit;
+}
+
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
+// Where a 64-bit multiply gives its high half in one instruction, the pair
+// loop runs in 64 bits, which spares widening each index into a table, and
+// divides by the high half of a multiply by the reciprocal 2^64 / D,
+// rounded up: exact for every value below 2^32, and shorter than the
+// 32-bit sequence, whose reciprocal needs 33 bits for most divisors.
+using Wide = std::uint64_t;
+__extension__ using DoubleWide = unsigned __int128;
+
+template <std::uint32_t D>
+Wide quotient(Wide value)
+{
+    if constexpr ((D & (D - 1)) == 0) {
+        return value / D;  // a shift
+    } else {
+        constexpr Wide RECIPROCAL = UINT64_MAX / D + 1;
+        return static_cast<Wide>(DoubleWide{value} * RECIPROCAL >> 64);
+    }
+}
+#else
+// Elsewhere (WebAssembly, 32-bit hosts) 32 bits, and the compiler's own
+// multiply for a division by a constant.
+using Wide = std::uint32_t;
+
+template <std::uint32_t D>
+Wide quotient(Wide value)
+{
+    return value / D;
+}
+#endif
+
 // The digits are counted first, from the value's bit length and one
 // comparison, so that they go straight to their places, the least
-// significant last. With the base known at compile time, each division is
-// a multiplication, or a shift in a base that is a power of two.
+// significant last, two a division. With the base known at compile time,
+// each division is a multiplication, or a shift in a base that is a power
+// of two.
 template <std::uint32_t BASE>
 char* write_digits_in(char* out, std::uint32_t value)
 {
-    const BaseTables<BASE>& t = BASE_TABLES<BASE>;
-    // __builtin_clz is undefined for 0, which has no bits.
-    const int bits = value == 0 ? 0 : 32 - __builtin_clz(value);
-    std::size_t count = t.fewest_digits[bits];
-    count += value > t.largest[count] ? 1 : 0;
-
-    char* const end = out + count;
-    char* digit = end;
-    if constexpr (BASE <= MAX_PAIRED_BASE) {
-        constexpr std::uint32_t SQUARE = BASE * BASE;
-        while (value >= SQUARE) {
-            const std::uint32_t rest = value / SQUARE;
-            digit -= 2;
-            std::memcpy(digit, &t.pairs[2 * (value - rest * SQUARE)], 2);
-            value = rest;
-        }
-        if (value >= BASE)
-            std::memcpy(digit - 2, &t.pairs[2 * value], 2);
-        else
-            digit[-1] = DIGIT_CHARS[value];
+    if constexpr (BASE == 2) {
+        return write_binary(out, value);
     } else {
-        do {
-            *--digit = DIGIT_CHARS[value % BASE];
-            value /= BASE;
-        } while (value != 0);
-    }
-    return end;
-}
+        const BaseTables<BASE>& t = BASE_TABLES<BASE>;
+        // __builtin_clz is undefined for 0, which has no bits.
+        const int bits = value == 0 ? 0 : 32 - __builtin_clz(value);
+        std::size_t count = t.fewest_digits[bits];
+        count += value > t.largest[count] ? 1 : 0;
 
-using DigitWriter = char* (*)(char*, std::uint32_t);
+        char* const end = out + count;
+        char* digit = end;
+        constexpr std::uint32_t SQUARE = BASE * BASE;
+        Wide rest = value;
+        while (rest >= SQUARE) {
+            const Wide higher = quotient<SQUARE>(rest);
+            digit -= 2;
+            std::memcpy(digit, &t.pairs[2 * (rest - higher * SQUARE)], 2);
+            rest = higher;
+        }
+        if (rest >= BASE)
+            std::memcpy(digit - 2, &t.pairs[2 * rest], 2);
+        else
+            digit[-1] = DIGIT_CHARS[rest];
+        return end;
+    }
+}
 
 template <std::size_t... OFFSET>
 constexpr std::array<DigitWriter, sizeof...(OFFSET)> digit_writers(std::index_sequence<OFFSET...>)
@@ -169,17 +300,25 @@ constexpr std::array<DigitWriter, sizeof...(OFFSET)> digit_writers(std::index_se
     return {&write_digits_in<MIN_BASE + OFFSET>...};
 }
 
-// One writer for each base, MIN_BASE first.
-constexpr auto DIGIT_WRITERS =
-    digit_writers(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+#if defined(TARVEX_TABLES_AT_START)
+template <std::size_t... OFFSET>
+void fill_all_tables(std::index_sequence<OFFSET...>)
+{
+    (fill_tables(BASE_TABLES<MIN_BASE + OFFSET>), ...);
+}
+#endif
 
 }  // namespace
 
-char* write_digits(char* out, std::uint32_t value, int base)
+const std::array<DigitWriter, MAX_BASE - MIN_BASE + 1> DIGIT_WRITERS =
+    digit_writers(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+
+void make_digit_tables()
 {
-    TARVEX_CHECK(base >= MIN_BASE && base <= MAX_BASE,
-                 "a base reaching the digit writers is 2..36");
-    return DIGIT_WRITERS[static_cast<std::size_t>(base - MIN_BASE)](out, value);
+#if defined(TARVEX_TABLES_AT_START)
+    fill_all_tables(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+    fill_byte_bits(BYTE_BITS);
+#endif
 }
 
 FieldText digits_of(std::uint32_t value, int base)

@@ -69,10 +69,23 @@ struct Field {
     std::size_t end;
 };
 
-// The largest value that can be multiplied by base without leaving 32 bits.
+// The largest value that can be multiplied by base without leaving 32 bits,
+// for every base up to MAX_BASE: looked up, not divided, on each line.
+struct FieldLimits {
+    std::uint32_t of[MAX_BASE + 1];
+};
+constexpr FieldLimits field_limits()
+{
+    FieldLimits limits{};
+    for (int base = 1; base <= MAX_BASE; ++base)
+        limits.of[base] = UINT32_MAX / static_cast<std::uint32_t>(base);
+    return limits;
+}
+inline constexpr FieldLimits FIELD_LIMITS = field_limits();
+
 constexpr std::uint32_t field_limit(int base)
 {
-    return UINT32_MAX / static_cast<std::uint32_t>(base);
+    return FIELD_LIMITS.of[base];
 }
 
 // Reads one unsigned 32-bit field of text from position, like a 32-bit
@@ -96,6 +109,25 @@ SideText side_text(int base);
 // Writes side_text(base) in place at out, which has room for SIDE_ROOM
 // characters, without terminator; returns the end. (writer.cpp)
 char* write_side(char* out, int base);
+
+// A result line's start: the input side and " = ", the same on every line
+// of a number, in a buffer of whole copy pieces, so that it goes to each
+// line in fixed-size copies rather than a copy of a length known only at
+// run time.
+inline constexpr std::size_t COPY_PIECE = COPY_SLACK;
+struct LineStart {
+    // A side and " = ", then two pieces that are copied but never kept.
+    char chars[(SIDE_ROOM + 3 + 2 * COPY_PIECE + COPY_PIECE - 1) / COPY_PIECE * COPY_PIECE];
+    std::size_t length;
+};
+
+// The current number's line start in its input base. (writer.cpp)
+LineStart line_start(int base);
+
+// Writes the current number's result lines to the command's output, one
+// for each of count bases: start, the number's side in the base and the
+// line end. (writer.cpp)
+void print_lines(const LineStart& start, const int* bases, int count);
 
 // A fraction's line of its own, without the line end:
 // "3 1/3 = 3.333333333 (base 10)". Only for a fraction. The command itself

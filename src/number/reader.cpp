@@ -21,14 +21,16 @@ std::size_t read_point_number(const char* text, std::size_t position, int base)
 
     number.numerator = digits.value;
     const auto b = static_cast<std::uint32_t>(base);
-    number.denominator = b;
+    const std::uint32_t limit = field_limit(base);
+    std::uint32_t denominator = b;  // a local: the stores to errno cannot touch it
     for (std::size_t i = start + 1; i < digits.end; ++i) {
-        if (number.denominator >= field_limit(base)) {
+        if (denominator >= limit) {
             errno = ERANGE;
             break;
         }
-        number.denominator *= b;
+        denominator *= b;
     }
+    number.denominator = denominator;
     return digits.end;
 }
 
@@ -76,6 +78,24 @@ std::size_t read_form(const char* text, std::size_t position, int base)
     }
 }
 
+// Most numbers start with decimal digits, ten at most: reads those in one
+// pass into field, to the value and end that read_field would give them;
+// false for any other start, which read_field then takes.
+bool read_decimal_start(const char* text, std::size_t start, int base, Field& field)
+{
+    if (base != 10)
+        return false;
+    std::uint64_t value = 0;
+    std::size_t i = start;
+    for (std::uint64_t digit;
+         (digit = static_cast<unsigned char>(text[i]) - std::uint64_t{'0'}) < 10; ++i)
+        value = value * 10 + digit;
+    if (i == start || i - start > 10 || value > UINT32_MAX)
+        return false;
+    field = {static_cast<std::uint32_t>(value), i};
+    return true;
+}
+
 }  // namespace
 
 bool read_number(const char* text, int base)
@@ -84,8 +104,15 @@ bool read_number(const char* text, int base)
     const std::size_t start = text[0] == '-' ? 1 : 0;
     number = {0, 0, 1, false};
     errno = 0;
+    Field whole{};
+    const bool decimal = read_decimal_start(text, start, base, whole);
+    if (decimal && text[whole.end] == '\0') {
+        number.whole = whole.value;  // a whole decimal number: nothing more to read
+        return true;
+    }
 
-    const Field whole = read_field(text, start, base);
+    if (!decimal)
+        whole = read_field(text, start, base);
     number.whole = whole.value;
     const std::size_t end = read_form(text, whole.end, base);
 

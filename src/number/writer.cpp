@@ -49,22 +49,39 @@ char* write_fraction_digits(char* out, Carried part, int base)
 
     *out++ = point;
     // Later products can pass 32 bits when f is at or above the field
-    // limit, so they are formed in 64 bits; n stays below f. The end is a
-    // local: a store through out could otherwise be a store to places.
+    // limit, so they are formed in 64 bits; n stays below f. The count is
+    // a local: a store through out could otherwise be a store to places.
     const auto b = static_cast<std::uint64_t>(base);
-    const char* const end = out + places;
-    for (std::uint64_t rest = n; rest != 0 && out != end;) {
+    std::uint64_t rest = n;
+    int left = places;
+    const auto next_digit = [&] {
         rest *= b;
         *out++ = DIGIT_CHARS[rest / f];
         rest %= f;
+    };
+    // Three digits to a test of rest, as many as the default places hold
+    // three times: once rest is 0, every further digit is 0, and those
+    // zeros are taken back below.
+    for (; left >= 3 && rest != 0; left -= 3) {
+        next_digit();
+        next_digit();
+        next_digit();
+    }
+    for (; left != 0 && rest != 0; --left)
+        next_digit();
+    // An exact expansion ends in a digit that is not 0: a 0 there would
+    // have followed a rest of 0.
+    if (rest == 0) {
+        while (out[-1] == '0')
+            --out;
     }
     return out;
 }
 
-// Writes value_string(base) at out, which has room for VALUE_CHARS; returns the end.
-char* write_value(char* out, int base)
+// Writes the value of part, value_string(base), at out, which has room for
+// VALUE_CHARS; returns the end.
+char* write_value(char* out, const Carried& part, int base)
 {
-    const Carried part = carry_whole_units();
     out = write_digits(out, part.whole, base);
     if (part.numerator != 0)
         out = write_fraction_digits(out, part, base);
@@ -124,11 +141,11 @@ char* write_fraction_as_read(char* out, int base)
 // Writes a fraction's side, "3 1/3 (3.333333333) base 10", at out; returns
 // the end. Never inlined into write_side: the registers that it needs
 // would cost every other number's side their saving, some 10 instructions.
-[[gnu::noinline]] char* write_fraction_side(char* out, int base)
+[[gnu::noinline]] char* write_fraction_side(char* out, const Carried& part, int base)
 {
     out = write_fraction_as_read(out, base);
     *out++ = '(';
-    out = write_value(out, base);
+    out = write_value(out, part, base);
     *out++ = ')';
     return write_base_label(out, base);
 }
@@ -139,7 +156,7 @@ char* write_own_line(char* out, int base)
     out = write_fraction_as_read(out, base);
     *out++ = '=';
     *out++ = ' ';
-    out = write_value(out, base);
+    out = write_value(out, carry_whole_units(), base);
     *out++ = ' ';
     *out++ = '(';
     out = write_base_label(out, base, 1);  // "base N", without the space
@@ -149,17 +166,30 @@ char* write_own_line(char* out, int base)
 
 }  // namespace
 
-char* write_side(char* out, int base)
+namespace {
+
+// Writes the side of the number whose carried part is part, in base.
+char* write_side_of(char* out, const Carried& part, int base)
 {
     if (number.is_fraction)
-        return write_fraction_side(out, base);
-    return write_base_label(write_value(out, base), base);
+        return write_fraction_side(out, part, base);
+    return write_base_label(write_value(out, part, base), base);
+}
+
+}  // namespace
+
+char* write_side(char* out, int base)
+{
+    // A whole number, or a sum, is its digits and the label.
+    if (!number.is_fraction && number.denominator == 1)
+        return write_base_label(write_digits(out, number.whole + number.numerator, base), base);
+    return write_side_of(out, carry_whole_units(), base);
 }
 
 ValueText value_string(int base)
 {
     ValueText out{};
-    out.end_at(write_value(out.chars, base));
+    out.end_at(write_value(out.chars, carry_whole_units(), base));
     return out;
 }
 
@@ -176,6 +206,78 @@ SideText own_line_text(int base)
     SideText out{};
     out.end_at(write_own_line(out.chars, base));
     return out;
+}
+
+LineStart line_start(int base)
+{
+    LineStart start;  // not cleared: a line start is written once a number
+    char* end = write_side(start.chars, base);
+    *end++ = ' ';
+    *end++ = '=';
+    *end++ = ' ';
+    start.length = static_cast<std::size_t>(end - start.chars);
+    // What the copies take past the end: set, though never kept.
+    std::memset(end, 0, 2 * COPY_PIECE);
+    return start;
+}
+
+namespace {
+
+// Copies start to out, with up to a piece more; returns the end of start.
+// Most starts fit the first two pieces: whole numbers' always do.
+char* copy_line_start(char* out, const LineStart& start)
+{
+    std::memcpy(out, start.chars, 2 * COPY_PIECE);
+    for (std::size_t at = 2 * COPY_PIECE; at < start.length; at += COPY_PIECE)
+        std::memcpy(out + at, start.chars + at, COPY_PIECE);
+    return out + start.length;
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a line for each of count bases: start, what write_side_in(out,
+// base) writes and the line end. Unless each line is handed over as it
+// ends, the room for all of them is made at once.
+template <typename SideWriter>
+void print_each_line(const LineStart& start, const int* bases, int count, SideWriter write_side_in)
+{
+    // Room for one line: its start, with what the copies take past it, a
+    // side and the line end.
+    const std::size_t line_room = start.length + 2 * COPY_PIECE + SIDE_ROOM + 1;
+    if (output_buffer.hand_over_each_line) {
+        for (int i = 0; i < count; ++i) {
+            char* out = write_side_in(copy_line_start(room_for(line_room), start), bases[i]);
+            *out++ = '\n';
+            keep_line(out);
+        }
+        return;
+    }
+    char* out = room_for(line_room * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        out = write_side_in(copy_line_start(out, start), bases[i]);
+        *out++ = '\n';
+    }
+    keep_written(out);
+}
+
+}  // namespace
+
+void print_lines(const LineStart& start, const int* bases, int count)
+{
+    const Carried part = carry_whole_units();
+    if (!number.is_fraction && part.numerator == 0) {
+        // A whole number's side is its digits and the label: worked out
+        // once here, not again for each of its lines.
+        print_each_line(start, bases, count, [whole = part.whole](char* out, int base) {
+            return write_base_label(write_digits(out, whole, base), base);
+        });
+        return;
+    }
+    // The carry into whole units, a division, is the same on every line.
+    print_each_line(start, bases, count,
+                    [part](char* out, int base) { return write_side_of(out, part, base); });
 }
 
 void print_number(int base, Ending ending)
