@@ -78,6 +78,23 @@ TEST_F(ReadField, MatchesTable)
     }
 }
 
+// The bytes just beside and between the digit ranges, "/" before "0", ":"
+// to "@" between "9" and "A", "[" to "`" between "Z" and "a", and "{"
+// after "z", are no digit in any base, nor the end of a number.
+TEST_F(ReadField, BytesBesideTheDigitRangesAreNoDigits)
+{
+    for (const char c : std::string("/:;<=>?@[\\]^_`{")) {
+        const std::string text = std::string("1") + c;
+        for (int base = MIN_BASE; base <= MAX_BASE; ++base) {
+            SCOPED_TRACE(testing::Message() << '"' << text << "\" in base " << base);
+            const Field field = read_field(text.c_str(), 0, base);
+            EXPECT_EQ(field.value, 1u);
+            EXPECT_EQ(field.end, 1u);
+            EXPECT_FALSE(read_number(text.c_str(), base));
+        }
+    }
+}
+
 TEST_F(ReadField, StartsAtPositionAndNeverClearsErrno)
 {
     const Field field = read_field("3.25", 2, 10);
