@@ -3,7 +3,7 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "cli/help.h"
@@ -26,13 +26,30 @@ struct Decimal {
     const char* end;
 };
 
-// long is 64 bits on some hosts: clamp to what a 32-bit strtol returns.
+// Reads as a 32-bit strtol(text, &end, 10) does: white space, a sign,
+// digits, the value clamped to int, and the end at text when there is no
+// digit. Not strtol itself, which would bring a general number scanner
+// into the WebAssembly module.
 Decimal read_decimal(const char* text)
 {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    const long clamped = value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value;
-    return {static_cast<int>(clamped), end};
+    const char* at = text;
+    while (*at == ' ' || (*at >= '\t' && *at <= '\r'))
+        ++at;
+    const bool negative = *at == '-';
+    if (*at == '-' || *at == '+')
+        ++at;
+    if (*at < '0' || *at > '9')
+        return {0, text};
+    // Past 2^31 every value clamps alike: the magnitude stops growing there.
+    constexpr std::uint64_t CLAMP = std::uint64_t{1} << 31;
+    std::uint64_t magnitude = 0;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        magnitude = magnitude * 10 + static_cast<std::uint64_t>(*at - '0');
+        magnitude = magnitude > CLAMP ? CLAMP : magnitude;
+    }
+    if (negative)
+        return {magnitude == CLAMP ? INT_MIN : -static_cast<int>(magnitude), at};
+    return {magnitude >= CLAMP ? INT_MAX : static_cast<int>(magnitude), at};
 }
 
 bool is_help_request(const char* argument)

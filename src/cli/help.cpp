@@ -1,8 +1,6 @@
 // The help text.
 #include "cli/help.h"
 
-#include <cstdio>
-
 #include "cli/messages.h"
 #include "number/number.h"
 #include "output/output.h"
@@ -14,7 +12,7 @@
 namespace {
 
 // The help text takes some 530 characters. It is formatted into a buffer,
-// not by printf, so that it goes through the same output, and the same
+// not printed, so that it goes through the same output, and the same
 // write routine, as the result lines; twice its length leaves room for
 // any version string.
 constexpr std::size_t HELP_CHARS = 1024;
@@ -24,28 +22,26 @@ constexpr std::size_t HELP_CHARS = 1024;
 void show_usage()
 {
     char help[HELP_CHARS];
-    const int length =
-        std::snprintf(help, sizeof help,
-                      "Tarvex %s\n"
-                      "Number base converter\n"
-                      "Copyright (c) 2026 the Tarvex developers, MIT License\n"
-                      "\n"
-                      "Convert numbers in any base (2-%d) to any other base(s).\n"
-                      "\n"
-                      "tarvex [*places] [#base] number... [=base[-base]]...\n"
-                      "\n"
-                      "  *places  Maximum number of digits after the point (default %d)\n"
-                      "  #base    Input base (default 10)\n"
-                      "  number   Number(s) in the input base\n"
-                      "  =base    Output base(s) (default 10)\n"
-                      "\n"
-                      "Numbers can contain points and fractions, but are limited to 32 bits.\n"
-                      "If a minus sign is present, it is ignored.\n"
-                      "Eg: 3.333333 3,333333 3-1/3 3+1/3 \"3 1/3\"\n",
-                      TARVEX_VERSION, MAX_BASE, places);
-    TARVEX_CHECK(length > 0 && static_cast<std::size_t>(length) < sizeof help,
-                 "the help text fits its buffer");
-    if (length > 0)
-        put_chars(help, static_cast<std::size_t>(length));
+    const std::size_t length =
+        format_text(help, sizeof help,
+                    "Tarvex %s\n"
+                    "Number base converter\n"
+                    "Copyright (c) 2026 the Tarvex developers, MIT License\n"
+                    "\n"
+                    "Convert numbers in any base (2-%d) to any other base(s).\n"
+                    "\n"
+                    "tarvex [*places] [#base] number... [=base[-base]]...\n"
+                    "\n"
+                    "  *places  Maximum number of digits after the point (default %d)\n"
+                    "  #base    Input base (default 10)\n"
+                    "  number   Number(s) in the input base\n"
+                    "  =base    Output base(s) (default 10)\n"
+                    "\n"
+                    "Numbers can contain points and fractions, but are limited to 32 bits.\n"
+                    "If a minus sign is present, it is ignored.\n"
+                    "Eg: 3.333333 3,333333 3-1/3 3+1/3 \"3 1/3\"\n",
+                    TARVEX_VERSION, MAX_BASE, places);
+    TARVEX_CHECK(length < sizeof help - 1, "the help text fits its buffer");
+    put_chars(help, length);
     end_command(0);
 }

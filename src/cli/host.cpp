@@ -15,6 +15,10 @@
 // WebAssembly under a JavaScript host: no signals, and isatty asks the
 // host for the descriptor's type.
 #include <unistd.h>
+#include <wasi/api.h>
+
+#include <cstddef>
+#include <cstdint>
 #define TARVEX_ISATTY(fd) isatty(fd)
 #elif __has_include(<unistd.h>) && !defined(_WIN32)
 #include <signal.h>
@@ -68,3 +72,28 @@ bool output_is_terminal()
     return true;  // without a way to tell, show every line at once
 #endif
 }
+
+#if defined(__wasi__)
+HostArguments take_host_arguments()
+{
+    __wasi_size_t count = 0;
+    __wasi_size_t text_bytes = 0;
+    if (__wasi_args_sizes_get(&count, &text_bytes) != __WASI_ERRNO_SUCCESS)
+        __builtin_trap();
+    // Their size is the host's to choose, so they go in memory grown for
+    // them: the pointers, a null one, then the texts.
+    constexpr std::size_t PAGE_BYTES = 65536;
+    const std::size_t bytes = (std::size_t{count} + 1) * sizeof(char*) + text_bytes;
+    const std::size_t pages = (bytes + PAGE_BYTES - 1) / PAGE_BYTES;
+    const auto first_page = __builtin_wasm_memory_grow(0, pages);
+    if (first_page == static_cast<decltype(first_page)>(-1))
+        __builtin_trap();
+    auto** const values = reinterpret_cast<char**>(first_page * PAGE_BYTES);
+    auto* const texts = reinterpret_cast<char*>(values + count + 1);
+    if (__wasi_args_get(reinterpret_cast<std::uint8_t**>(values),
+                        reinterpret_cast<std::uint8_t*>(texts)) != __WASI_ERRNO_SUCCESS)
+        __builtin_trap();
+    values[count] = nullptr;
+    return {static_cast<int>(count), values};
+}
+#endif

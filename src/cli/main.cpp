@@ -5,10 +5,28 @@
 #include "number/digits.h"
 #include "output/output.h"
 
-int main(int argc, char* argv[])
+namespace {
+
+int run(int argc, char* argv[])
 {
     prepare_host();
     make_digit_tables();
     start_output(output_is_terminal());
     return checked_status(run_command(argc, argv));
 }
+
+}  // namespace
+
+#if defined(__wasi__)
+// A main without parameters: the C library then leaves the arguments to it.
+int main()
+{
+    const HostArguments arguments = take_host_arguments();
+    return run(arguments.count, arguments.values);
+}
+#else
+int main(int argc, char* argv[])
+{
+    return run(argc, argv);
+}
+#endif

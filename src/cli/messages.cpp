@@ -4,11 +4,11 @@
 #include "cli/messages.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "check/check.h"
+#include "number/number.h"
 #include "output/output.h"
 
 namespace {
@@ -44,17 +44,23 @@ void add_text(Message& message, const char* text)
 void compose_message(const char* argument, const char* format, std::va_list arguments)
 {
     Message message{};
-    const int length = std::vsnprintf(message.chars, MESSAGE_CHARS, format, arguments);
-    TARVEX_CHECK(length >= 0 && static_cast<std::size_t>(length) < MESSAGE_CHARS,
-                 "a message's start fits its buffer");
-    message.length = length < 0 ? 0 : static_cast<std::size_t>(length);
-    if (message.length >= MESSAGE_CHARS)
-        message.length = MESSAGE_CHARS - 1;  // what vsnprintf kept of it
+    message.length = format_text(message.chars, MESSAGE_CHARS, format, arguments);
     if (argument != nullptr) {
         add_text(message, argument);
         add_text(message, "\n");
     }
     write_message(message.chars, message.length);
+}
+
+// Appends text to out, of which room characters are left; returns how
+// many characters it took.
+std::size_t put_text(char* out, std::size_t room, const char* text)
+{
+    std::size_t length = 0;
+    while (text[length] != '\0' && length < room)
+        ++length;
+    std::memcpy(out, text, length);
+    return length;
 }
 
 [[gnu::format(printf, 2, 3)]] void quote_message(const char* argument, const char* format, ...)
@@ -73,6 +79,43 @@ void compose_message(const char* argument, const char* format, std::va_list argu
 CommandExit exit_routine = exit_process;
 
 }  // namespace
+
+std::size_t format_text(char* out, std::size_t size, const char* format, std::va_list arguments)
+{
+    TARVEX_CHECK(size != 0, "a formatted text has room for its terminator");
+    const std::size_t room = size - 1;
+    std::size_t length = 0;
+    const char* at = format;
+    for (; *at != '\0' && length < room; ++at) {
+        if (at[0] == '%' && at[1] == 's') {
+            length += put_text(out + length, room - length, va_arg(arguments, const char*));
+            ++at;
+        } else if (at[0] == '%' && at[1] == 'd') {
+            // The magnitude in unsigned arithmetic, so that INT_MIN has one too.
+            const int value = va_arg(arguments, int);
+            const auto magnitude =
+                value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+            if (value < 0)
+                length += put_text(out + length, room - length, "-");
+            length += put_text(out + length, room - length, digits_of(magnitude, 10).c_str());
+            ++at;
+        } else {
+            out[length++] = *at;
+        }
+    }
+    TARVEX_CHECK(*at == '\0', "a formatted text fits its buffer");
+    out[length] = '\0';
+    return length;
+}
+
+std::size_t format_text(char* out, std::size_t size, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::size_t length = format_text(out, size, format, arguments);
+    va_end(arguments);
+    return length;
+}
 
 void report(const char* what, const char* argument)
 {

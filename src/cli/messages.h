@@ -1,6 +1,18 @@
 // The command's messages on standard error, and how the command ends.
 #pragma once
 
+#include <cstdarg>
+#include <cstddef>
+
+// Formats format into out, which has room for size characters with the
+// terminator, cutting it there, and returns its length. The command's few
+// message forms need only "%s", a string, and "%d", an int; every other
+// character stands for itself. No printf: it would be most of the
+// WebAssembly module that a page carries.
+std::size_t format_text(char* out, std::size_t size, const char* format, std::va_list arguments);
+[[gnu::format(printf, 3, 4)]] std::size_t format_text(char* out, std::size_t size,
+                                                      const char* format, ...);
+
 // Writes "what: argument" and a line end, after the result lines before it.
 void report(const char* what, const char* argument);
 

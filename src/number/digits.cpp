@@ -75,7 +75,7 @@ std::uint64_t digit_in(char c)
     if constexpr (BASE == 10)
         return byte - '0';  // wraps for bytes below '0': no digit either
     else
-        return DIGIT_VALUES[byte];
+        return DIGIT_VALUES[static_cast<std::size_t>(byte)];
 }
 
 // The digits of a field from text[i] on: sets i past them and value to
@@ -91,7 +91,7 @@ bool read_digits_in(const char* text, std::size_t& i, std::uint64_t& value, std:
     const std::size_t first = i;
     for (std::uint64_t digit; (digit = digit_in<BASE>(text[i])) < b; ++i)
         value = value * b + digit;
-    if (i - first <= UNCHECKED_DIGITS.of[b])
+    if (i - first <= UNCHECKED_DIGITS.of[static_cast<std::size_t>(b)])
         return value <= UINT32_MAX;
     value = 0;  // leading zeros may keep a long field in range
     for (std::size_t k = first; k != i; ++k) {
@@ -150,26 +150,33 @@ struct BaseTables {
 };
 
 // Fills one base's tables; at compile time, or at start-up where the
-// stored tables would cost more bytes than the code that makes them.
-template <std::uint32_t BASE>
-constexpr void fill_tables(BaseTables<BASE>& t)
+// stored tables would cost more bytes than the code that makes them. One
+// routine for every base: a copy for each would cost as much as the tables.
+constexpr void fill_tables(std::uint32_t base, std::uint32_t* largest, std::uint8_t* fewest_digits,
+                           char* pairs)
 {
     std::uint64_t power = 1;
     for (std::size_t k = 0; k < FIELD_CHARS; ++k) {
-        t.largest[k] = power > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(power - 1);
-        power = power > UINT32_MAX ? power : power * BASE;
+        largest[k] = power > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(power - 1);
+        power = power > UINT32_MAX ? power : power * base;
     }
-    t.fewest_digits[0] = 1;  // the value 0 is written "0"
+    fewest_digits[0] = 1;  // the value 0 is written "0"
     for (std::size_t bits = 1; bits <= 32; ++bits) {
         std::uint8_t count = 1;
-        while (t.largest[count] < std::uint32_t{1} << (bits - 1))
+        while (largest[count] < std::uint32_t{1} << (bits - 1))
             ++count;
-        t.fewest_digits[bits] = count;
+        fewest_digits[bits] = count;
     }
-    for (std::uint32_t v = 0; v < BASE * BASE; ++v) {
-        t.pairs[2 * v] = DIGIT_CHARS[v / BASE];
-        t.pairs[2 * v + 1] = DIGIT_CHARS[v % BASE];
+    for (std::uint32_t v = 0; v < base * base; ++v) {
+        pairs[2 * v] = DIGIT_CHARS[v / base];
+        pairs[2 * v + 1] = DIGIT_CHARS[v % base];
     }
+}
+
+template <std::uint32_t BASE>
+constexpr void fill_tables(BaseTables<BASE>& t)
+{
+    fill_tables(BASE, t.largest, t.fewest_digits, t.pairs);
 }
 
 // The eight binary digits of every byte, and eight more so that a copy of
@@ -186,9 +193,15 @@ constexpr void fill_byte_bits(ByteBits& t)
     }
 }
 
-#if defined(TARVEX_TABLES_AT_START)
-template <std::uint32_t BASE>
-BaseTables<BASE> BASE_TABLES;
+#if defined(TARVEX_COMPACT)
+// One writer for every base, and its tables made at start-up, some 40 KiB
+// that the module need not carry.
+struct AnyBaseTables {
+    std::uint32_t largest[FIELD_CHARS];
+    std::uint8_t fewest_digits[33];
+    char pairs[MAX_BASE * MAX_BASE * 2];
+};
+AnyBaseTables DIGIT_TABLES[MAX_BASE + 1];
 ByteBits BYTE_BITS;
 #else
 template <std::uint32_t BASE>
@@ -261,9 +274,40 @@ Wide quotient(Wide value)
 
 // The digits are counted first, from the value's bit length and one
 // comparison, so that they go straight to their places, the least
-// significant last, two a division. With the base known at compile time,
-// each division is a multiplication, or a shift in a base that is a power
-// of two.
+// significant last, two a division by the square of the base. Written once
+// for both kinds of writer: inlined into one with the base known at
+// compile time, each division is a multiplication, or a shift in a base
+// that is a power of two.
+template <typename Tables, typename SquareQuotient>
+[[gnu::always_inline]] inline char* write_pairs(char* out, std::uint32_t value, std::uint32_t base,
+                                                const Tables& t, SquareQuotient quotient_by_square)
+{
+    const auto& largest = t.largest;
+    const auto& fewest_digits = t.fewest_digits;
+    const auto& pairs = t.pairs;
+    // __builtin_clz is undefined for 0, which has no bits.
+    const int bits = value == 0 ? 0 : 32 - __builtin_clz(value);
+    std::size_t count = fewest_digits[bits];
+    count += value > largest[count] ? 1 : 0;
+
+    char* const end = out + count;
+    char* digit = end;
+    const std::uint32_t square = base * base;
+    Wide rest = value;
+    while (rest >= square) {
+        const Wide higher = quotient_by_square(rest);
+        digit -= 2;
+        std::memcpy(digit, &pairs[2 * (rest - higher * square)], 2);
+        rest = higher;
+    }
+    if (rest >= base)
+        std::memcpy(digit - 2, &pairs[2 * rest], 2);
+    else
+        digit[-1] = DIGIT_CHARS[rest];
+    return end;
+}
+
+#if !defined(TARVEX_COMPACT)
 template <std::uint32_t BASE>
 char* write_digits_in(char* out, std::uint32_t value)
 {
@@ -271,26 +315,8 @@ char* write_digits_in(char* out, std::uint32_t value)
         return write_binary(out, value);
     } else {
         const BaseTables<BASE>& t = BASE_TABLES<BASE>;
-        // __builtin_clz is undefined for 0, which has no bits.
-        const int bits = value == 0 ? 0 : 32 - __builtin_clz(value);
-        std::size_t count = t.fewest_digits[bits];
-        count += value > t.largest[count] ? 1 : 0;
-
-        char* const end = out + count;
-        char* digit = end;
-        constexpr std::uint32_t SQUARE = BASE * BASE;
-        Wide rest = value;
-        while (rest >= SQUARE) {
-            const Wide higher = quotient<SQUARE>(rest);
-            digit -= 2;
-            std::memcpy(digit, &t.pairs[2 * (rest - higher * SQUARE)], 2);
-            rest = higher;
-        }
-        if (rest >= BASE)
-            std::memcpy(digit - 2, &t.pairs[2 * rest], 2);
-        else
-            digit[-1] = DIGIT_CHARS[rest];
-        return end;
+        return write_pairs(out, value, BASE, t,
+                           [](Wide rest) { return quotient<BASE * BASE>(rest); });
     }
 }
 
@@ -299,27 +325,35 @@ constexpr std::array<DigitWriter, sizeof...(OFFSET)> digit_writers(std::index_se
 {
     return {&write_digits_in<MIN_BASE + OFFSET>...};
 }
-
-#if defined(TARVEX_TABLES_AT_START)
-template <std::size_t... OFFSET>
-void fill_all_tables(std::index_sequence<OFFSET...>)
-{
-    (fill_tables(BASE_TABLES<MIN_BASE + OFFSET>), ...);
-}
 #endif
 
 }  // namespace
 
-const std::array<DigitWriter, MAX_BASE - MIN_BASE + 1> DIGIT_WRITERS =
-    digit_writers(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+#if defined(TARVEX_COMPACT)
+char* write_digits(char* out, std::uint32_t value, int base)
+{
+    TARVEX_CHECK(base >= MIN_BASE && base <= MAX_BASE, "a base reaching the digit writer is 2..36");
+    if (base == 2)
+        return write_binary(out, value);
+    const auto b = static_cast<std::uint32_t>(base);
+    const AnyBaseTables& t = DIGIT_TABLES[b];
+    return write_pairs(out, value, b, t, [square = b * b](Wide rest) { return rest / square; });
+}
 
 void make_digit_tables()
 {
-#if defined(TARVEX_TABLES_AT_START)
-    fill_all_tables(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+    for (std::uint32_t base = MIN_BASE; base <= MAX_BASE; ++base) {
+        AnyBaseTables& t = DIGIT_TABLES[base];
+        fill_tables(base, t.largest, t.fewest_digits, t.pairs);
+    }
     fill_byte_bits(BYTE_BITS);
-#endif
 }
+#else
+const std::array<DigitWriter, MAX_BASE - MIN_BASE + 1> DIGIT_WRITERS =
+    digit_writers(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
+
+void make_digit_tables() {}
+#endif
 
 FieldText digits_of(std::uint32_t value, int base)
 {

@@ -12,9 +12,15 @@
 inline constexpr char DIGIT_CHARS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 // Makes the digit writers' tables where they are not stored in the
-// program (TARVEX_TABLES_AT_START): before the first number is written.
+// program (TARVEX_COMPACT): before the first number is written.
 void make_digit_tables();
 
+#if defined(TARVEX_COMPACT)
+// The module that a page carries whole has one digit writer for every
+// base, which divides by the base at run time: the writers of each base
+// would cost a third of its bytes.
+char* write_digits(char* out, std::uint32_t value, int base);
+#else
 // The digit writer of one base: writes the digits of value at out, without
 // terminator, and returns the end of what it wrote. Room for 32 digits is
 // needed; a writer may store garbage in that room past the end it returns.
@@ -31,3 +37,4 @@ inline char* write_digits(char* out, std::uint32_t value, int base)
                  "a base reaching the digit writers is 2..36");
     return DIGIT_WRITERS[static_cast<std::size_t>(base - MIN_BASE)](out, value);
 }
+#endif

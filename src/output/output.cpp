@@ -9,6 +9,8 @@
 
 #if defined(_WIN32)
 #include <io.h>
+#elif defined(__wasi__)
+#include <unistd.h>
 #else
 #include <poll.h>
 #include <unistd.h>
@@ -40,6 +42,9 @@ bool wait_until_writable(int fd)
 #if defined(_WIN32)
     (void)fd;
     return false;  // descriptors there never refuse a write for being full
+#elif defined(__wasi__)
+    (void)fd;
+    return false;  // the JavaScript host waits for a full descriptor itself
 #else
     pollfd ready = {fd, POLLOUT, 0};
     int result = 0;
