@@ -1,10 +1,14 @@
 // Times the built page in headless Chromium: from navigation to the first
-// result (the page's own "tarvex-first-result" mark), the median of 15
-// loads, and the median time of one run of "7 =2-36" in the page, the
-// field's input handler end to end (the command and the rendering), over
-// 200 runs. Prints "first_result_ms run_ms".
+// result (the page's own "tarvex-first-result" mark), and from the page
+// script's start ("tarvex-script-start") to it, beside the same page with
+// a module that does nothing but write one line in place of tarvex.wasm:
+// the medians of 41 loads of each, interleaved. Then the median time of one
+// run of "7 =2-36" in the page, the field's input handler end to end (the
+// command and the rendering), over 200 runs. Prints "first_result_ms
+// script_ms do_nothing_script_ms run_ms".
 //
 //   node bench/page_timing.mjs PAGE WEB_TEST_DEPS
+import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -13,15 +17,55 @@ import { launchChromium } from "../tests/web/chromium.mjs";
 const [page, deps] = process.argv.slice(2);
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// The do-nothing module: its start writes one line with fd_write and returns.
+function oneLineModule() {
+  const line = Buffer.from("1 base 10 = 1 base 2\n");
+  const text = (name) => [name.length, ...Buffer.from(name)];
+  const section = (id, body) => [id, body.length, ...body];
+  const data = [32, 0, 0, 0, line.length, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ...line];
+  return new Uint8Array([
+    0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
+    ...section(1, [2, 0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f, 0x60, 0, 0]),
+    ...section(2, [1, ...text("wasi_snapshot_preview1"), ...text("fd_write"), 0, 0]),
+    ...section(3, [1, 1]),
+    ...section(5, [1, 0, 1]),
+    ...section(7, [2, ...text("memory"), 2, 0, ...text("_start"), 0, 1]),
+    ...section(10, [1, 13, 0, 0x41, 1, 0x41, 16, 0x41, 1, 0x41, 8, 0x10, 0, 0x1a, 0x0b]),
+    ...section(11, [1, 0, 0x41, 16, 0x0b, data.length, ...data]),
+  ]);
+}
+
+const html = readFileSync(page, "utf8");
+const element = /(<script type="application\/wasm\+base64" id="tarvex-wasm">)[^<]*/;
+if (!element.test(html)) throw new Error("no module element in the page");
+const doNothingPage = resolve(page).replace(/\.html$/, "-do-nothing.html");
+writeFileSync(doNothingPage,
+              html.replace(element, (_, open) => open + Buffer.from(oneLineModule()).toString("base64")));
+
 const browser = await launchChromium(deps);
 const tab = await browser.newPage();
-const firsts = [];
-for (let i = 0; i < 15; ++i) {
+async function load(file) {
   await tab.goto("about:blank");
-  await tab.goto(pathToFileURL(resolve(page)).href);
+  await tab.goto(pathToFileURL(resolve(file)).href);
   await tab.waitForFunction(() => performance.getEntriesByName("tarvex-first-result").length > 0);
-  firsts.push(await tab.evaluate(() => performance.getEntriesByName("tarvex-first-result")[0].startTime));
+  return tab.evaluate(() => {
+    const at = (name) => performance.getEntriesByName(name)[0].startTime;
+    return { first: at("tarvex-first-result"),
+             script: at("tarvex-first-result") - at("tarvex-script-start") };
+  });
 }
+const firsts = [];
+const scripts = [];
+const doNothingScripts = [];
+for (let i = 0; i < 41; ++i) {
+  const real = await load(page);
+  firsts.push(real.first);
+  scripts.push(real.script);
+  doNothingScripts.push((await load(doNothingPage)).script);
+}
+rmSync(doNothingPage);
+await tab.goto(pathToFileURL(resolve(page)).href);
+await tab.waitForFunction(() => performance.getEntriesByName("tarvex-first-result").length > 0);
 const runs = await tab.evaluate(() => {
   const field = document.getElementById("command");
   const times = [];
@@ -34,4 +78,5 @@ const runs = await tab.evaluate(() => {
   return times;
 });
 await browser.close();
-console.log(median(firsts).toFixed(1), median(runs).toFixed(3));
+console.log(median(firsts).toFixed(1), median(scripts).toFixed(2), median(doNothingScripts).toFixed(2),
+            median(runs).toFixed(3));

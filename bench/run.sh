@@ -26,18 +26,20 @@ spawn_static       per call: static tarvex / static minimal C                   
 spawn_speedup      per call: static tarvex / dynamic tarvex                      max 0.6
 floor_whole_2_8_16 per line, whole numbers into =2 =8 =16: tarvex / floor.c      max 1.3
 floor_whole        per line, whole numbers into =2-36: tarvex / floor.c          max 1.3
-floor_fraction     per line, fractions into =2-36: tarvex / floor.c              max 1.3
-floor_point        per line, points into =2-36: tarvex / floor.c                 max 1.3
+floor_fraction     per line, fractions into =2-36: tarvex / floor.c              max 1.2
+floor_point        per line, points into =2-36: tarvex / floor.c                 max 1.2
 pipe               rate into a pipe: tarvex / floor.c                            min 0.9
-static_whole       wall time, whole numbers into =2-36: static / dynamic         max 1.05
-static_fraction    wall time, fractions into =2-36: static / dynamic             max 1.05
-static_point       wall time, points into =2-36: static / dynamic                max 1.05
+static_whole       per line, whole numbers into =2-36: static / dynamic          max 1.05
+static_fraction    per line, fractions into =2-36: static / dynamic              max 1.05
+static_point       per line, points into =2-36: static / dynamic                 max 1.05
 bc                 instructions per conversion: bc / tarvex                      min 50
 memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments) max 1
 text               release text bytes                                            max 65536
 startup_extra      start-up instructions above those of the minimal C program   max 10241
-page_bytes         the page, bytes                                               max 98304
+wasm_bytes         the WebAssembly module, bytes                                 max 20480
+page_bytes         the page, bytes                                               max 49152
 page_first_ms      ms from navigation to the first result                       max 100
+page_script        script start to first result: the page / with a do-nothing module max 1.25
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
 node_bin           per line: the npm bin less Node taking the arguments / native  max 1.8
 node_run           per line: run() with its stdout read / native                 max 3.5
@@ -187,7 +189,7 @@ t=$(cost "$tarvex" "${whole[@]}" =2 =8 =16)
 report bc "$(ratio "$b" "$t")" "bc $(per "$b" 30000) a conversion"
 
 echo
-echo "3. Into a pipe, 30,000 whole numbers into =2-36 (best of 7 interleaved rounds)"
+echo "3. Into a pipe, 30,000 whole numbers into =2-36 (median of 15 interleaved rounds)"
 many=("${whole[@]}" "${whole[@]}" "${whole[@]}")
 bytes=$("$tarvex" "${many[@]}" =2-36 | wc -c)
 pipe_us() {
@@ -197,30 +199,31 @@ pipe_us() {
   end=$(date +%s%N)
   echo $(((end - start) / 1000))
 }
-best_t="" best_f="" best_p=""
-for _ in 1 2 3 4 5 6 7; do
-  for side in t f p; do
-    case $side in
-      t) us=$(pipe_us "$tarvex" "${many[@]}" =2-36) ;;
-      f) us=$(pipe_us "$floor" "${many[@]}" =2-36) ;;
-      p) us=$(pipe_us head -c "$bytes" /dev/zero) ;;
-    esac
-    declare -n best=best_$side
-    if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
-    unset -n best
-  done
+# Each round times tarvex, floor.c and the pipe itself one after another,
+# and the row is the median of the rounds' ratios: the machine's load,
+# near 30% from one run to the next here, falls on both sides of a ratio
+# alike, where it would not on the best of each side.
+ratios=() best_t="" best_f="" best_p=""
+for _ in $(seq 15); do
+  t=$(pipe_us "$tarvex" "${many[@]}" =2-36)
+  f=$(pipe_us "$floor" "${many[@]}" =2-36)
+  p=$(pipe_us head -c "$bytes" /dev/zero)
+  ratios+=("$(ratio "$f" "$t")")
+  if [ -z "$best_t" ] || [ "$t" -lt "$best_t" ]; then best_t=$t; fi
+  if [ -z "$best_f" ] || [ "$f" -lt "$best_f" ]; then best_f=$f; fi
+  if [ -z "$best_p" ] || [ "$p" -lt "$best_p" ]; then best_p=$p; fi
 done
 rate() { awk -v b="$bytes" -v us="$1" 'BEGIN { printf "%.0f", b / us }'; }
-report pipe "$(ratio "$(rate "$best_t")" "$(rate "$best_f")")" \
-  "MB/s: tarvex $(rate "$best_t"), floor.c $(rate "$best_f"), the pipe itself $(rate "$best_p") ($bytes bytes)"
+report pipe "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 8p)" \
+  "best MB/s: tarvex $(rate "$best_t"), floor.c $(rate "$best_f"), the pipe itself $(rate "$best_p") ($bytes bytes)"
 
 echo
-echo "4. The static (musl) build against the dynamic one, wall time into /dev/null"
+echo "4. The static (musl) build against the dynamic one (instructions a line, start-up taken off)"
 for workload in whole fraction point; do
   declare -n numbers=$workload
-  read -r s d < <(interleaved 5 $((${#numbers[@]} + 2)) "$static" "${numbers[@]}" =2-36 \
-    "$tarvex" "${numbers[@]}" =2-36)
-  report "static_$workload" "$(ratio "$s" "$d")" "static $s µs, dynamic $d µs"
+  s=$(line_cost "$static" 350000 "${numbers[@]}" =2-36)
+  d=$(line_cost "$tarvex" 350000 "${numbers[@]}" =2-36)
+  report "static_$workload" "$(ratio "$s" "$d")" "static $s, dynamic $d a line"
   unset -n numbers
 done
 
@@ -242,11 +245,13 @@ echo "6. The page and the WebAssembly module (build/wasm)"
 page=build/wasm/tarvex.html
 wasm_bytes=$(wc -c <build/wasm/tarvex.wasm)
 page_bytes=$(wc -c <"$page")
-read -r first run < <(node bench/page_timing.mjs "$page" build/wasm/web-test)
-report page_bytes "$page_bytes" "gzipped $(gzip -9c "$page" | wc -c); the module $wasm_bytes bytes"
-report page_first_ms "$first" "headless Chromium, median of 15 loads"
+read -r first script do_nothing run < <(node bench/page_timing.mjs "$page" build/wasm/web-test)
+report wasm_bytes "$wasm_bytes" "gzipped $(gzip -9c build/wasm/tarvex.wasm | wc -c)"
+report page_bytes "$page_bytes" "gzipped $(gzip -9c "$page" | wc -c)"
+report page_first_ms "$first" "headless Chromium, median of 41 loads"
+report page_script "$(ratio "$script" "$do_nothing")" \
+  "ms from the script's start: $script, with a do-nothing module $do_nothing (medians of 41 interleaved loads)"
 report page_run_ms "$run" "the field's input handler, the command and the rendering"
-
 echo
 echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
 package=build/wasm/npm

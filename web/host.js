@@ -31,8 +31,6 @@ const SUCCESS = 0;
 const BADF = errno("BADF");
 const FAULT = errno("FAULT");
 const IO = errno("IO");
-const NOSYS = errno("NOSYS");
-const SPIPE = errno("SPIPE");
 
 // The WASI errno of a failed system call, from its code ("ENOSPC"); EIO
 // for a failure that has none.
@@ -148,9 +146,6 @@ function execute(compiled, argv, write, isTerminal) {
       view().setUint8(stat_at, type);
       return SUCCESS;
     },
-    fd_seek: () => SPIPE,
-    fd_close: () => SUCCESS,
-    poll_oneoff: () => NOSYS,  // write() waits for a full descriptor itself
     proc_exit(status) {
       throw new Exit(status);
     },

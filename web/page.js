@@ -2,6 +2,8 @@
 // keystroke, and what the command wrote comes back in order. Inlined after
 // host.js into one module script, so runModule() is in scope.
 
+performance.mark("tarvex-script-start");
+
 // The module's bytes, inlined as base64 text: the browser's own decoder
 // where it has one, else atob and one pass over its characters.
 function inlineModule() {

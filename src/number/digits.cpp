@@ -149,7 +149,7 @@ struct BaseTables {
     char pairs[BASE * BASE * 2];
 };
 
-// Fills one base's tables; at compile time, or at start-up where the
+// Fills one base's tables; at compile time, or at run time where the
 // stored tables would cost more bytes than the code that makes them. One
 // routine for every base: a copy for each would cost as much as the tables.
 constexpr void fill_tables(std::uint32_t base, std::uint32_t* largest, std::uint8_t* fewest_digits,
@@ -167,9 +167,14 @@ constexpr void fill_tables(std::uint32_t base, std::uint32_t* largest, std::uint
             ++count;
         fewest_digits[bits] = count;
     }
-    for (std::uint32_t v = 0; v < base * base; ++v) {
-        pairs[2 * v] = DIGIT_CHARS[v / base];
-        pairs[2 * v + 1] = DIGIT_CHARS[v % base];
+    // Row by row, with no division: the module makes some 16,000 pairs at
+    // every start.
+    char* pair = pairs;
+    for (std::uint32_t high = 0; high < base; ++high) {
+        for (std::uint32_t low = 0; low < base; ++low) {
+            *pair++ = DIGIT_CHARS[high];
+            *pair++ = DIGIT_CHARS[low];
+        }
     }
 }
 
@@ -194,8 +199,8 @@ constexpr void fill_byte_bits(ByteBits& t)
 }
 
 #if defined(TARVEX_COMPACT)
-// One writer for every base, and its tables made at start-up, some 40 KiB
-// that the module need not carry.
+// One writer for every base, and its tables made as each base is first
+// written: some 40 KiB that the module need not carry.
 struct AnyBaseTables {
     std::uint32_t largest[FIELD_CHARS];
     std::uint8_t fewest_digits[33];
@@ -333,26 +338,23 @@ constexpr std::array<DigitWriter, sizeof...(OFFSET)> digit_writers(std::index_se
 char* write_digits(char* out, std::uint32_t value, int base)
 {
     TARVEX_CHECK(base >= MIN_BASE && base <= MAX_BASE, "a base reaching the digit writer is 2..36");
-    if (base == 2)
+    // Each base's tables are made when it is first written, so that a run
+    // pays only for the bases it uses: a page starts the module at every
+    // keystroke. A table not yet made is all zeros.
+    if (base == 2) {
+        if (BYTE_BITS.chars[0] == '\0')
+            fill_byte_bits(BYTE_BITS);
         return write_binary(out, value);
-    const auto b = static_cast<std::uint32_t>(base);
-    const AnyBaseTables& t = DIGIT_TABLES[b];
-    return write_pairs(out, value, b, t, [square = b * b](Wide rest) { return rest / square; });
-}
-
-void make_digit_tables()
-{
-    for (std::uint32_t base = MIN_BASE; base <= MAX_BASE; ++base) {
-        AnyBaseTables& t = DIGIT_TABLES[base];
-        fill_tables(base, t.largest, t.fewest_digits, t.pairs);
     }
-    fill_byte_bits(BYTE_BITS);
+    const auto b = static_cast<std::uint32_t>(base);
+    AnyBaseTables& t = DIGIT_TABLES[b];
+    if (t.fewest_digits[0] == 0)
+        fill_tables(b, t.largest, t.fewest_digits, t.pairs);
+    return write_pairs(out, value, b, t, [square = b * b](Wide rest) { return rest / square; });
 }
 #else
 const std::array<DigitWriter, MAX_BASE - MIN_BASE + 1> DIGIT_WRITERS =
     digit_writers(std::make_index_sequence<std::size_t{MAX_BASE - MIN_BASE + 1}>{});
-
-void make_digit_tables() {}
 #endif
 
 FieldText digits_of(std::uint32_t value, int base)

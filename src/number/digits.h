@@ -11,10 +11,6 @@
 // The character of each digit value; letters are written in upper case.
 inline constexpr char DIGIT_CHARS[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// Makes the digit writers' tables where they are not stored in the
-// program (TARVEX_COMPACT): before the first number is written.
-void make_digit_tables();
-
 #if defined(TARVEX_COMPACT)
 // The module that a page carries whole has one digit writer for every
 // base, which divides by the base at run time: the writers of each base
