@@ -148,7 +148,8 @@ document.getElementById("copy").addEventListener("click", async () => {
   copied.textContent = "Copied.";
 });
 
-document.getElementById("help").textContent = run([]).stdout;
 field.value = location.href.includes("#") ? commandInFragment() : "255 =16";
 update();
 performance.mark("tarvex-first-result");
+// The help text after the first result, which is what a visitor waits for.
+document.getElementById("help").textContent = run([]).stdout;
