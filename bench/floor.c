@@ -117,22 +117,22 @@ static inline __attribute__((always_inline)) char* put_in_base(char* at, uint32_
 }
 
 typedef char* (*Writer)(char*, uint32_t);
-#define WRITER(B)                              \
-    static char* put_##B(char* at, uint32_t v) \
-    {                                          \
-        return put_in_base(at, v, B);          \
-    }
-WRITER(2)
-WRITER(3) WRITER(4) WRITER(5) WRITER(6) WRITER(7) WRITER(8) WRITER(9) WRITER(10) WRITER(11)
-    WRITER(12) WRITER(13) WRITER(14) WRITER(15) WRITER(16) WRITER(17) WRITER(18) WRITER(19)
-        WRITER(20) WRITER(21) WRITER(22) WRITER(23) WRITER(24) WRITER(25) WRITER(26) WRITER(27)
-            WRITER(28) WRITER(29) WRITER(30) WRITER(31) WRITER(32) WRITER(33) WRITER(34) WRITER(35)
-                WRITER(36) static const Writer writers[37] = {
-                    0,      0,      put_2,  put_3,  put_4,  put_5,  put_6,  put_7,  put_8,  put_9,
-                    put_10, put_11, put_12, put_13, put_14, put_15, put_16, put_17, put_18, put_19,
-                    put_20, put_21, put_22, put_23, put_24, put_25, put_26, put_27, put_28, put_29,
-                    put_30, put_31, put_32, put_33, put_34, put_35, put_36,
+/* One writer a base, in rows. */
+/* clang-format off */
+#define WRITER(B) \
+    static char* put_##B(char* at, uint32_t v) { return put_in_base(at, v, B); }
+WRITER(2) WRITER(3) WRITER(4) WRITER(5) WRITER(6) WRITER(7) WRITER(8) WRITER(9) WRITER(10)
+WRITER(11) WRITER(12) WRITER(13) WRITER(14) WRITER(15) WRITER(16) WRITER(17) WRITER(18)
+WRITER(19) WRITER(20) WRITER(21) WRITER(22) WRITER(23) WRITER(24) WRITER(25) WRITER(26)
+WRITER(27) WRITER(28) WRITER(29) WRITER(30) WRITER(31) WRITER(32) WRITER(33) WRITER(34)
+WRITER(35) WRITER(36)
+static const Writer writers[37] = {
+    0, 0, put_2, put_3, put_4, put_5, put_6, put_7, put_8, put_9, put_10, put_11, put_12,
+    put_13, put_14, put_15, put_16, put_17, put_18, put_19, put_20, put_21, put_22, put_23,
+    put_24, put_25, put_26, put_27, put_28, put_29, put_30, put_31, put_32, put_33, put_34,
+    put_35, put_36,
 };
+/* clang-format on */
 
 static char* put_value(char* at, uint32_t whole, uint32_t n, uint32_t f, unsigned b)
 {
