@@ -15,7 +15,13 @@ if (!out) {
 
 const digest = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 const html = readFileSync(index, "utf8");
-const script = `\n${readFileSync(host, "utf8")}\n${readFileSync(page, "utf8")}`;
+// The script without its comment lines and indentation, which the page
+// would carry for no reader: the sources in web/ keep them. Only whole
+// comment lines go; no string or template in these sources spans lines.
+const lean = (text) =>
+  text.split("\n").map((line) => line.trim()).filter((line) => line !== "" && !line.startsWith("//"))
+    .join("\n");
+const script = `\n${lean(readFileSync(host, "utf8"))}\n${lean(readFileSync(page, "utf8"))}\n`;
 if (script.includes("</script")) throw new Error("the script would end its element early");
 const style = html.match(/<style>([\s\S]*?)<\/style>/)[1];
 const policy = [

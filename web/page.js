@@ -22,9 +22,11 @@ const run = (args, options) => runModule(compiled, args, options);
 // expansion: single quotes keep everything, double quotes keep everything
 // but a backslash before $ ` " \ or a line end, a backslash outside quotes
 // keeps the next character, and adjacent pieces join into one word. An
-// unclosed quote runs to the end of the line.
+// unclosed quote runs to the end of the line; the words then carry
+// unclosedQuote, the quote character.
 function splitWords(line) {
   const words = [];
+  let unclosedQuote = "";
   let word = null;  // null: between words; "" is an empty word, as from ''
   for (let i = 0; i < line.length; ++i) {
     const c = line[i];
@@ -33,11 +35,13 @@ function splitWords(line) {
       word = null;
     } else if (c === "'") {
       const end = line.indexOf("'", i + 1);
+      if (end < 0) unclosedQuote = "'";
       const close = end < 0 ? line.length : end;
       word = (word ?? "") + line.slice(i + 1, close);
       i = close;
     } else if (c === '"') {
       word = word ?? "";
+      if (line.indexOf('"', i + 1) < 0) unclosedQuote = '"';
       for (++i; i < line.length && line[i] !== '"'; ++i) {
         if (line[i] === "\\" && i + 1 < line.length && '$`"\\\n'.includes(line[i + 1])) {
           if (line[++i] !== "\n") word += line[i];
@@ -56,6 +60,7 @@ function splitWords(line) {
     }
   }
   if (word !== null) words.push(word);
+  words.unclosedQuote = unclosedQuote;
   return words;
 }
 
@@ -63,19 +68,84 @@ const field = document.getElementById("command");
 const output = document.getElementById("output");
 const status = document.getElementById("status");
 const copied = document.getElementById("copied");
+const hint = document.getElementById("hint");
+const more = document.getElementById("more");
+const announce = document.getElementById("announce");
+const guided = {
+  number: document.getElementById("guided-number"),
+  from: document.getElementById("guided-from"),
+  to: document.getElementById("guided-to"),
+  swap: document.getElementById("guided-swap"),
+  note: document.getElementById("guided-note"),
+};
+
+// The page shows this many lines of the output at most, so that a
+// keystroke stays quick whatever the command writes; Copy and Download
+// give all of it.
+const SHOWN_LINES = 2000;
+// Typing has settled after this long without a keystroke: the result is
+// announced and becomes a history entry.
+const SETTLE_MS = 700;
+
+// What the command wrote for the current line, all of it.
+let written = "";
+
+// A pasted prompt: "tarvex 255 =16" or "$ tarvex 255 =16". No number is
+// ever the word "tarvex", so the page drops it.
+function withoutPrompt(words) {
+  let at = words[0] === "$" ? 1 : 0;
+  if (words[at] !== "tarvex") return { words, dropped: "" };
+  const dropped = words.slice(0, ++at).join(" ");
+  const rest = words.slice(at);
+  rest.unclosedQuote = words.unclosedQuote;
+  return { words: rest, dropped };
+}
+
+const BASE_WORDS = { hex: 16, bin: 2, oct: 8, dec: 10 };
+
+// A hint in plain words when the command printed nothing or only
+// messages: why, and what to add. Null when there is nothing to say.
+function hintFor(words, dropped, result) {
+  const hints = [];
+  if (dropped) hints.push(`The page leaves out the leading “${dropped}”: the command line starts after it.`);
+  if (result.stdout !== "" && result.status !== "none") return hints.join(" ") || null;
+  if (words.unclosedQuote) {
+    hints.push(`A ${words.unclosedQuote} quote is not closed, so the rest of the line is one word: ` +
+               `close it with another ${words.unclosedQuote}.`);
+  }
+  for (const word of words) {
+    const base = BASE_WORDS[word.toLowerCase()];
+    if (base) hints.push(`“${word}” is written =${base} here: an output base starts with “=”.`);
+  }
+  const numbers = words.filter((word) => !/^[=#*]/.test(word) && !BASE_WORDS[word.toLowerCase()]);
+  if (result.stdout === "" && result.stderr === "" && numbers.length > 0 && !words.some((w) => w.startsWith("=")))
+    hints.push("Add an output base, such as =16, to see the number in that base.");
+  return hints.join(" ") || null;
+}
 
 // Both streams in the order written, each run of writes to one stream a
-// piece of its own; messages in spans of their own.
+// piece of its own; messages in spans of their own. Only the first
+// SHOWN_LINES lines go on the page.
 function show(line) {
+  const { words, dropped } = withoutPrompt(splitWords(line));
   const pieces = [];
   const decoder = new TextDecoder();  // one a run: a character split between writes stays whole
+  let lines = 0;
   let result;
   try {
-    result = run(splitWords(line), {
+    result = run(words, {
       onWrite(fd, bytes) {
+        if (lines >= SHOWN_LINES) return;
+        let text = decoder.decode(bytes, { stream: true });
+        for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) {
+          if (++lines === SHOWN_LINES) {
+            text = text.slice(0, at + 1);
+            break;
+          }
+        }
         const last = pieces[pieces.length - 1];
-        if (last && last.fd === fd) last.text += decoder.decode(bytes, { stream: true });
-        else pieces.push({ fd, text: decoder.decode(bytes, { stream: true }) });
+        if (last && last.fd === fd) last.text += text;
+        else pieces.push({ fd, text });
       },
     });
   } catch (error) {
@@ -83,8 +153,9 @@ function show(line) {
     // message, and no status, since the command did not run.
     pieces.length = 0;
     pieces.push({ fd: 2, text: `${error.message.replace(/^tarvex: /, "")}\n` });
-    result = { status: "none" };
+    result = { stdout: "", stderr: pieces[0].text, output: pieces[0].text, status: "none" };
   }
+  written = result.output;
   output.replaceChildren(
     ...pieces.map(({ fd, text }) => {
       if (fd === 1) return document.createTextNode(text);
@@ -94,50 +165,190 @@ function show(line) {
       return span;
     }),
   );
+  const total = lineCount(written);
+  more.hidden = total <= lines;
+  more.textContent = `… and ${(total - lines).toLocaleString("en")} more lines: Copy output and ` +
+                     "Download give them all.";
   status.textContent = String(result.status);
+  const advice = line.trim() === "" ? null : hintFor(words, dropped, result);
+  hint.hidden = advice === null;
+  hint.textContent = advice ?? "";
+  return { total, advice };
 }
 
+function lineCount(text) {
+  let count = 0;
+  for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) ++count;
+  return count;
+}
+
+// What the live region says once typing settles: the hint, or the first
+// line and how many more. An empty field says little: its output is the
+// whole help text.
+function announcement(line, shown) {
+  if (line.trim() === "") return "The command line is empty: the help is below.";
+  if (shown.advice) return shown.advice;
+  const first = written.slice(0, written.indexOf("\n") + 1 || undefined).trim();
+  if (first === "") return "No output.";
+  return shown.total > 1 ? `${first}, and ${shown.total - 1} more lines.` : first;
+}
+
+// The guided row: a number, the base it is written in and the bases to
+// show, written into the command line, which stays what runs and what a
+// link holds.
+for (const [value, label] of [["common", "bases 2, 8, 10 and 16"], ["all", "all, 2 to 36"]])
+  guided.to.append(new Option(label, value));
+for (let base = 2; base <= 36; ++base) guided.to.append(new Option(`base ${base}`, String(base)));
+guided.to.value = "common";
+
+const OUTPUTS = { common: ["=2", "=8", "=10", "=16"], all: ["=2-36"] };
+const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
+
+// The numbers of the number box: words, except that "3 1/3", a mixed
+// fraction, is one number.
+function guidedNumbers(text) {
+  const trimmed = text.trim();
+  if (/^[^\s/]+\s+[^\s/]+\/[^\s/]+$/.test(trimmed)) return [`'${trimmed}'`];
+  return trimmed === "" ? [] : trimmed.split(/\s+/).map((w) => (/['"\\]/.test(w) ? `'${w.replaceAll("'", "'\\''")}'` : w));
+}
+
+function lineFromGuided() {
+  const numbers = guidedNumbers(guided.number.value);
+  if (numbers.length === 0) return "";
+  const from = validBase(guided.from.value) ? Number(guided.from.value) : 10;
+  const to = OUTPUTS[guided.to.value] ?? [`=${guided.to.value}`];
+  return [...(from === 10 ? [] : [`#${from}`]), ...numbers, ...to].join(" ");
+}
+
+// Shows the command line in the guided row where the row can: an input
+// base, numbers, and one of the row's choices of output bases.
+function guidedFromLine(line) {
+  const words = splitWords(line);
+  let at = 0;
+  let from = 10;
+  if (/^#\d+$/.test(words[0] ?? "") && validBase(words[0].slice(1))) from = Number(words[at++].slice(1));
+  const numbers = [];
+  while (at < words.length && !/^[=#*]/.test(words[at])) numbers.push(words[at++]);
+  const outputs = words.slice(at).join(" ");
+  const to = Object.keys(OUTPUTS).find((key) => OUTPUTS[key].join(" ") === outputs) ??
+             (/^=\d+$/.test(outputs) && validBase(outputs.slice(1)) ? outputs.slice(1) : null);
+  const fits = words.unclosedQuote === "" && to !== null && numbers.length > 0 &&
+               numbers.every((n) => n !== "" && (numbers.length === 1 || !/\s/.test(n)));
+  guided.note.hidden = fits || line.trim() === "";
+  if (!fits) return;
+  guided.number.value = numbers.join(" ");
+  guided.from.value = String(from);
+  guided.to.value = to;
+  guided.swap.disabled = !validBase(to);
+}
+
+// A link keeps the command line readable: "=", "#", "*", "/", ",", "+",
+// ":" and the like stay as they are; spaces and what else a URL cannot
+// hold as it stands are encoded, and "%" itself.
+// A lone surrogate, which no URL can hold, goes as U+FFFD.
+function fragmentOf(line) {
+  const whole = line.toWellFormed ? line.toWellFormed() : line.replace(/[\uD800-\uDFFF]/g, "\uFFFD");
+  return "#" + encodeURIComponent(whole).replace(/%(2[1346-9A-CF]|3[ABDF]|40)/g, decodeURIComponent);
+}
+
+// A line break in a link becomes a space: the field holds one line.
 function commandInFragment() {
+  const text = location.hash.slice(1);
+  let line;
   try {
-    return decodeURIComponent(location.hash.slice(1));
+    line = decodeURIComponent(text);
   } catch {
-    return location.hash.slice(1);  // not percent-encoded: taken as it stands
+    line = text;  // not percent-encoded: taken as it stands
   }
+  return line.replace(/\r\n|[\r\n]/g, " ");
 }
 
-// An empty command line keeps a bare "#", so that a reload shows it again
-// rather than the first example.
-function keepInFragment(line) {
-  const hash = "#" + encodeURIComponent(line);
-  const at = location.href.indexOf("#");
-  if (at < 0 || location.href.slice(at) !== hash) history.replaceState(null, "", hash);
+// A settled conversion is a history entry of its own, so that Back
+// returns to the one before: the first keystroke after it starts a new
+// entry, which the address then follows in place until typing settles.
+let entrySettled = true;  // the entry in view holds a settled line
+let settleTimer = 0;
+function keepInFragment(line, settled) {
+  const hash = fragmentOf(line);
+  if (location.hash !== hash) {
+    if (entrySettled && !settled) history.pushState(null, "", hash);
+    else history.replaceState(null, "", hash);
+    entrySettled = false;
+  }
+  if (settled) entrySettled = true;
 }
 
-function update() {
-  keepInFragment(field.value);
-  show(field.value);
+let lastShown = { total: 0, advice: null };
+function settle() {
+  clearTimeout(settleTimer);
+  keepInFragment(field.value, true);
+  announce.textContent = announcement(field.value, lastShown);
+}
+
+function update({ now = false } = {}) {
+  keepInFragment(field.value, false);
+  lastShown = show(field.value);
   copied.textContent = "";
+  clearTimeout(settleTimer);
+  if (now) settle();
+  else settleTimer = setTimeout(settle, SETTLE_MS);
 }
 
-field.addEventListener("input", update);
-window.addEventListener("hashchange", () => {
-  const line = commandInFragment();
-  if (line !== field.value) {
-    field.value = line;
-    show(line);
-  }
+field.addEventListener("input", () => {
+  guidedFromLine(field.value);
+  update();
 });
+field.addEventListener("keydown", (event) => {
+  if (event.key === "Enter") settle();
+});
+for (const control of [guided.number, guided.from, guided.to]) {
+  control.addEventListener("input", () => {
+    guided.swap.disabled = !validBase(guided.to.value);
+    field.value = lineFromGuided();
+    guided.note.hidden = true;
+    update({ now: control === guided.to });
+  });
+}
+guided.number.addEventListener("keydown", (event) => {
+  if (event.key === "Enter") settle();
+});
+document.getElementById("guided").addEventListener("submit", (event) => {
+  event.preventDefault();
+  settle();
+});
+guided.swap.addEventListener("click", () => {
+  if (!validBase(guided.to.value)) return;
+  const from = validBase(guided.from.value) ? guided.from.value : "10";
+  guided.from.value = guided.to.value;
+  guided.to.value = from;
+  field.value = lineFromGuided();
+  update({ now: true });
+});
+
+function showFragment() {
+  const line = commandInFragment();
+  if (line === field.value) return;
+  field.value = line;
+  entrySettled = true;
+  guidedFromLine(line);
+  lastShown = show(line);
+  announce.textContent = announcement(line, lastShown);
+}
+window.addEventListener("hashchange", showFragment);
+window.addEventListener("popstate", showFragment);
 for (const button of document.querySelectorAll("[data-command]")) {
   button.addEventListener("click", () => {
     field.value = button.dataset.command;
-    update();
+    guidedFromLine(field.value);
+    update({ now: true });
     field.focus();
   });
 }
 document.getElementById("copy").addEventListener("click", async () => {
   try {
-    await navigator.clipboard.writeText(output.textContent);
+    await navigator.clipboard.writeText(written);
   } catch {
+    // Without the clipboard interface: the shown lines, selected and copied.
     const range = document.createRange();
     range.selectNodeContents(output);
     getSelection().removeAllRanges();
@@ -146,10 +357,21 @@ document.getElementById("copy").addEventListener("click", async () => {
     getSelection().removeAllRanges();
   }
   copied.textContent = "Copied.";
+  announce.textContent = "Copied.";
+});
+document.getElementById("download").addEventListener("click", () => {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([written], { type: "text/plain" }));
+  link.download = "tarvex-output.txt";
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
 });
 
 field.value = location.href.includes("#") ? commandInFragment() : "255 =16";
-update();
+guidedFromLine(field.value);
+lastShown = show(field.value);
+keepInFragment(field.value, true);
 performance.mark("tarvex-first-result");
+field.focus();
 // The help text after the first result, which is what a visitor waits for.
 document.getElementById("help").textContent = run([]).stdout;

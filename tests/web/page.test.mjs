@@ -1,6 +1,8 @@
 // The built page in Debian's Chromium, headless, opened from file://: what
 // it shows for typed command lines must be what the native command prints
-// for the same words, and it must make no request of any kind.
+// for the same words, and it must make no request of any kind. Then the
+// guided row, the hints, the phone layout, the live region, a huge output,
+// links and history.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
@@ -75,7 +77,7 @@ test("typed command lines show what the native command prints", async () => {
       if (++differing <= 5)
         console.log(`${JSON.stringify(line)}: page ${JSON.stringify(got)}, native ${JSON.stringify(native)}`);
     }
-    assert.equal(got.hash, line === "" ? "" : `#${encodeURIComponent(line)}`);
+    assert.equal(decodeURIComponent(got.hash.slice(1)), line);
   }
   assert.equal(differing, 0, `${differing} of ${vectors.length} command lines differ`);
 });
@@ -148,14 +150,174 @@ test("messages look different from the result lines, and the help text is there"
   assert.equal(help, runNative([]).stdout);
 });
 
-test("the keyboard alone reaches the field and the controls", async () => {
+test("the field has focus on load, and the keyboard alone reaches the controls", async () => {
   await page.goto(pageUrl);
-  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   assert.equal(await page.evaluate(() => document.activeElement.id), "command");
   await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "copy");
+  for (let i = 0; i < 4 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i)
+    await page.keyboard.press("Tab");  // Download, then the output box
   assert.equal(await page.evaluate(() => document.activeElement.dataset.command), "255 =16");
   await page.keyboard.press("Enter");
   assert.equal((await shown()).output, "255 base 10 = FF base 16\n");
+});
+
+// From an empty page to FF base 16 by the guided row alone: no command
+// syntax typed.
+test("the guided row, by keyboard: a number, its base and the bases to show", async () => {
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  const active = () => page.evaluate(() => document.activeElement.id);
+  for (let i = 0; i < 6 && (await active()) !== "guided-number"; ++i) {
+    await page.keyboard.press("Shift+Tab");
+  }
+  assert.equal(await active(), "guided-number");
+  await page.keyboard.type("255");
+  let got = await shown();
+  assert.equal(got.field, "255 =2 =8 =10 =16");
+  assert.equal(got.output, runNative(["255", "=2", "=8", "=10", "=16"]).output);
+  await page.keyboard.press("Tab");
+  assert.equal(await active(), "guided-from");
+  await page.keyboard.press("Tab");  // the swap is off while several bases are shown
+  assert.equal(await active(), "guided-to");
+  for (let i = 0; i < 16; ++i) await page.keyboard.press("ArrowDown");  // base 16
+  got = await shown();
+  assert.equal(got.field, "255 =16");
+  assert.equal(got.output, "255 base 10 = FF base 16\n");
+
+  // The swap reads FF in base 16 back into base 10.
+  await page.keyboard.press("Shift+Tab");
+  assert.equal(await active(), "guided-swap");
+  await page.fill("#guided-number", "FF");
+  await page.focus("#guided-swap");
+  await page.keyboard.press("Enter");
+  got = await shown();
+  assert.equal(got.field, "#16 FF =10");
+  assert.equal(got.output, "FF base 16 = 255 base 10\n");
+
+  // The command line shows in the row where the row can show it, and the
+  // row says so where it cannot.
+  await page.fill("#command", "#8 17 =2-36");
+  assert.deepEqual(await page.evaluate(() => [
+    document.getElementById("guided-number").value, document.getElementById("guided-from").value,
+    document.getElementById("guided-to").value, document.getElementById("guided-note").hidden]),
+  ["17", "8", "all", true]);
+  await page.fill("#command", "*3 1/3 =2 =3");
+  assert.equal(await page.evaluate(() => document.getElementById("guided-note").hidden), false);
+  assert.equal(await page.evaluate(() => document.getElementById("guided-number").value), "17");
+});
+
+test("hints beside the output say why nothing came and what to add", async () => {
+  const cases = [
+    ["255", "", /Add an output base, such as =16/],
+    ["255 16", "", /Add an output base, such as =16/],
+    ["255 to hex", "Invalid number: to\nInvalid number: hex\n", /“hex” is written =16/],
+    ["255 =2 BIN", "255 base 10 = 11111111 base 2\nInvalid number: BIN\n", null],
+    ["7 oct", "Invalid number: oct\n", /“oct” is written =8/],
+    ["'3 1/3 =3", "Invalid number: 3 1/3 =3\n", /' quote is not closed/],
+    ["$ tarvex 255 =16", "255 base 10 = FF base 16\n", /leaves out the leading “\$ tarvex”/],
+    ["tarvex 255 =16", "255 base 10 = FF base 16\n", /leaves out the leading “tarvex”/],
+    ["255 =16", "255 base 10 = FF base 16\n", null],
+  ];
+  for (const [line, output, hint] of cases) {
+    await page.fill("#command", line);
+    const got = await page.evaluate(() => ({
+      output: document.getElementById("output").textContent,
+      hint: document.getElementById("hint").hidden ? null : document.getElementById("hint").textContent,
+    }));
+    assert.equal(got.output, output, line);  // the output box holds what the command wrote
+    if (hint === null) assert.equal(got.hint, null, line);
+    else assert.match(got.hint ?? "", hint, line);
+  }
+});
+
+test("on a 360 by 740 phone the first answer is in view and no line is cut", async () => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.locator("#command").pressSequentially("*31 '3 1/7' =2-36");
+  const layout = await page.evaluate(() => {
+    const output = document.getElementById("output");
+    const range = document.createRange();
+    const text = output.firstChild;
+    const end = text.textContent.indexOf("\n");
+    range.setStart(text, end - 1);  // the first line's last character: its answer
+    range.setEnd(text, end);
+    const answer = range.getBoundingClientRect();
+    return { answer: { bottom: answer.bottom, right: answer.right },
+             pageWidth: document.documentElement.scrollWidth,
+             cut: output.scrollWidth > output.clientWidth };
+  });
+  assert.ok(layout.answer.bottom <= 740 && layout.answer.right <= 360,
+            `the first answer ends at ${JSON.stringify(layout.answer)}`);
+  assert.ok(layout.pageWidth <= 360, `the page is ${layout.pageWidth} pixels wide`);
+  assert.equal(layout.cut, false, "a line runs past the output box");
+  await page.setViewportSize({ width: 1000, height: 900 });
+});
+
+test("the live region speaks once typing settles, and briefly for an empty field", async () => {
+  await page.evaluate(() => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(document.getElementById("announce").textContent))
+      .observe(document.getElementById("announce"), { childList: true, characterData: true, subtree: true });
+  });
+  await page.fill("#command", "");
+  await page.locator("#command").pressSequentially("255 =16", { delay: 30 });
+  await page.waitForFunction(() => window.announced.length > 0);
+  await page.waitForTimeout(900);
+  let announced = await page.evaluate(() => window.announced);
+  assert.deepEqual(announced, ["255 base 10 = FF base 16"]);
+  await page.evaluate(() => (window.announced = []));
+  await page.fill("#command", "");
+  await page.keyboard.press("Enter");  // Enter speaks at once
+  announced = await page.evaluate(() => window.announced);
+  assert.equal(announced.length, 1);
+  assert.ok(announced[0].length < 60, `an empty field announced ${announced[0].length} characters`);
+});
+
+test("a 70,000-line command line keeps each keystroke quick, and Download gives every line", async () => {
+  const numbers = Array.from({ length: 2000 }, (_, i) => String(i * 7919));
+  const line = `${numbers.join(" ")} =2-36`;
+  await page.fill("#command", line);
+  const times = await page.evaluate(() => {
+    const field = document.getElementById("command");
+    const spent = [];
+    for (let i = 0; i < 5; ++i) {
+      field.value = i % 2 ? field.value.slice(0, -1) : `${field.value} `;
+      const start = performance.now();
+      field.dispatchEvent(new Event("input"));
+      spent.push(performance.now() - start);
+    }
+    return spent.sort((a, b) => a - b);
+  });
+  assert.ok(times[2] < 50, `a keystroke took ${times[2]} ms`);
+  assert.match(await page.locator("#more").textContent(), /68,000 more lines/);
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
+  const { readFile } = await import("node:fs/promises");
+  const saved = await readFile(await download.path(), "utf8");
+  assert.ok(saved === runNative([...numbers, "=2-36"]).output, "the download is not the whole output");
+});
+
+test("links stay readable, a line break is a space, and Back returns to the last result", async () => {
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#255%0A=16`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  assert.equal((await shown()).field, "255 =16");
+  await page.fill("#command", "");
+  await page.locator("#command").pressSequentially("#16 FF =2");
+  await page.keyboard.press("Enter");
+  assert.equal((await shown()).hash, "##16%20FF%20=2");
+  await page.fill("#command", "1/3 =3");
+  await page.keyboard.press("Enter");
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById("command").value === "#16 FF =2");
+  assert.equal((await shown()).output, "FF base 16 = 11111111 base 2\n");
+  // A lone surrogate, which no link can hold, still runs.
+  await page.fill("#command", "5\uD800 =2");
+  assert.equal((await shown()).output, "Invalid number: 5\uFFFD\n");
 });
 
 test("light, dark and phone-width screenshots", async () => {
