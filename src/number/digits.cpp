@@ -236,11 +236,13 @@ char* write_binary(char* out, std::uint32_t value)
     const int bits = value == 0 ? 1 : 32 - __builtin_clz(value);
     const int top = (bits - 1) % 8 + 1;  // the top byte's digits, 1..8
     int shift = bits - top;
-    std::memcpy(out, &BYTE_BITS.chars[8 * (value >> shift) + 8 - static_cast<unsigned>(top)], 8);
+    const std::size_t top_byte = value >> shift;
+    std::memcpy(out, &BYTE_BITS.chars[8 * top_byte + 8 - static_cast<std::size_t>(top)], 8);
     char* digit = out + top;
     while (shift != 0) {
         shift -= 8;
-        std::memcpy(digit, &BYTE_BITS.chars[8 * (value >> shift & 0xFF)], 8);
+        const std::size_t byte = value >> shift & 0xFF;
+        std::memcpy(digit, &BYTE_BITS.chars[8 * byte], 8);
         digit += 8;
     }
     return digit;
