@@ -264,29 +264,27 @@ function commandInFragment() {
 }
 
 // A settled conversion is a history entry of its own, so that Back
-// returns to the one before: the first keystroke after it starts a new
-// entry, which the address then follows in place until typing settles.
-let entrySettled = true;  // the entry in view holds a settled line
+// returns to the one before. The address changes only as typing settles:
+// WebKit refuses more than some hundred history changes in a few seconds,
+// which typing alone would reach; a refused change is left for the next.
 let settleTimer = 0;
-function keepInFragment(line, settled) {
+function keepInFragment(line) {
   const hash = fragmentOf(line);
-  if (location.hash !== hash) {
-    if (entrySettled && !settled) history.pushState(null, "", hash);
-    else history.replaceState(null, "", hash);
-    entrySettled = false;
+  try {
+    if (location.hash !== hash) history.pushState(null, "", hash);
+  } catch {
+    // refused: the address keeps what it had
   }
-  if (settled) entrySettled = true;
 }
 
 let lastShown = { total: 0, advice: null };
 function settle() {
   clearTimeout(settleTimer);
-  keepInFragment(field.value, true);
+  keepInFragment(field.value);
   announce.textContent = announcement(field.value, lastShown);
 }
 
 function update({ now = false } = {}) {
-  keepInFragment(field.value, false);
   lastShown = show(field.value);
   copied.textContent = "";
   clearTimeout(settleTimer);
@@ -329,7 +327,6 @@ function showFragment() {
   const line = commandInFragment();
   if (line === field.value) return;
   field.value = line;
-  entrySettled = true;
   guidedFromLine(line);
   lastShown = show(line);
   announce.textContent = announcement(line, lastShown);
@@ -370,7 +367,11 @@ document.getElementById("download").addEventListener("click", () => {
 field.value = location.href.includes("#") ? commandInFragment() : "255 =16";
 guidedFromLine(field.value);
 lastShown = show(field.value);
-keepInFragment(field.value, true);
+try {
+  history.replaceState(null, "", fragmentOf(field.value));
+} catch {
+  // the address keeps what it had
+}
 performance.mark("tarvex-first-result");
 field.focus();
 // The help text after the first result, which is what a visitor waits for.

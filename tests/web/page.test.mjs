@@ -9,7 +9,7 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { launchChromium } from "./chromium.mjs";
-import { generatedVectors, randomSource, runNative } from "./vectors.mjs";
+import { commandLine, generatedVectors, randomSource, runNative } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
 let browser;
@@ -41,21 +41,6 @@ const shown = () =>
     hash: location.hash,
   }));
 
-// A command line whose words are args, quoted in one of the ways a shell
-// user writes them.
-function commandLine(args, r) {
-  const bare = (a) => a !== "" && !/[\s'"\\]/.test(a);
-  const single = (a) => `'${a.replaceAll("'", "'\\''")}'`;
-  const double = (a) => `"${a.replace(/["\\$`]/g, "\\$&")}"`;
-  const backslashed = (a) => (a === "" ? "''" : a.replace(/[\s'"\\]/g, "\\$&"));
-  return args
-    .map((a) => {
-      const style = r.pick([single, double, backslashed, bare(a) ? (x) => x : single]);
-      return style(a);
-    })
-    .join(r.pick([" ", "  ", "\t"]));
-}
-
 test("typed command lines show what the native command prints", async () => {
   const r = randomSource(7);
   const vectors = [
@@ -71,6 +56,7 @@ test("typed command lines show what the native command prints", async () => {
     } else {
       await page.fill("#command", line);
     }
+    await page.keyboard.press("Enter");  // settled: the address follows
     const got = await shown();
     const native = runNative(args);
     if (got.output !== native.output || got.status !== native.status) {
@@ -332,6 +318,19 @@ test("light, dark and phone-width screenshots", async () => {
   const fits = await page.evaluate(() => document.documentElement.scrollWidth <= 360);
   await page.screenshot({ path: join(folder, "tarvex-phone.png"), fullPage: true });
   assert.ok(fits, "the page is wider than a 360-pixel phone");
+});
+
+// Every engine here has Uint8Array.fromBase64; the decoder for those
+// without it is tested by taking it away.
+test("without Uint8Array.fromBase64 the page decodes the module itself", async () => {
+  const bare = await browser.newPage();
+  await bare.addInitScript(() => delete Uint8Array.fromBase64);
+  await bare.goto(`${pageUrl}#${encodeURIComponent("255 =16")}`);
+  await bare.waitForFunction(() => document.getElementById("status").textContent !== "");
+  assert.deepEqual(await bare.evaluate(() => [typeof Uint8Array.fromBase64,
+                                               document.getElementById("output").textContent]),
+                   ["undefined", "255 base 10 = FF base 16\n"]);
+  await bare.close();
 });
 
 test("no request left the page, and nothing went wrong in it", () => {

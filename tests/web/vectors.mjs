@@ -134,3 +134,18 @@ export function edgeCaseVectors() {
   }
   return vectors;
 }
+
+// A command line whose words are args, quoted in one of the ways a shell
+// user writes them.
+export function commandLine(args, r) {
+  const bare = (a) => a !== "" && !/[\s'"\\]/.test(a);
+  const single = (a) => `'${a.replaceAll("'", "'\\''")}'`;
+  const double = (a) => `"${a.replace(/["\\$`]/g, "\\$&")}"`;
+  const backslashed = (a) => (a === "" ? "''" : a.replace(/[\s'"\\]/g, "\\$&"));
+  return args
+    .map((a) => {
+      const style = r.pick([single, double, backslashed, bare(a) ? (x) => x : single]);
+      return style(a);
+    })
+    .join(r.pick([" ", "  ", "\t"]));
+}

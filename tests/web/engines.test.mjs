@@ -1,0 +1,142 @@
+// The built page in the other engines people browse with: Firefox ESR,
+// driven by puppeteer-core over WebDriver BiDi, and WebKitGTK (Safari's
+// engine), its MiniBrowser driven by WebKitWebDriver over classic
+// WebDriver; run under xvfb-run, since MiniBrowser needs a display. In
+// each, typed command lines must show what the native command prints, and
+// the guided row and the hints must work.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { existsSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join, resolve } from "node:path";
+import { after, test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { commandLine, edgeCaseVectors, generatedVectors, randomSource, runNative } from "./vectors.mjs";
+
+const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Firefox ESR: a driver whose evaluate(source, arg) runs source, a function
+// of arg, in the page and returns what it returns.
+async function firefox() {
+  const deps = resolve(process.env.TARVEX_WEB_DEPS);
+  const puppeteer = createRequire(join(deps, "package.json"))("puppeteer-core");
+  const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr",
+    headless: true,
+  });
+  const page = await browser.newPage();
+  return {
+    open: (url) => page.goto(url),
+    evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
+    close: () => browser.close(),
+  };
+}
+
+// WebKitGTK: WebKitWebDriver on a free port, talked to over HTTP.
+async function webkit() {
+  const miniBrowser = process.env.TARVEX_MINIBROWSER ??
+    ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+     "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser"].find(existsSync);
+  if (!miniBrowser) throw new Error("no MiniBrowser: apt-get install webkit2gtk-driver");
+  const port = 4400 + (process.pid % 500);
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
+  const call = async (method, path, body) => {
+    const response = await fetch(`http://127.0.0.1:${port}${path}`, {
+      method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body),
+    });
+    const { value } = await response.json();
+    if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
+    return value;
+  };
+  let session;
+  for (let tries = 0; !session; ++tries) {
+    try {
+      session = await call("POST", "/session", { capabilities: { alwaysMatch: {
+        "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] } } } });
+    } catch (error) {
+      if (tries === 50) throw error;
+      await sleep(100);  // the driver is still starting
+    }
+  }
+  const at = `/session/${session.sessionId}`;
+  return {
+    open: (url) => call("POST", `${at}/url`, { url }),
+    evaluate: (source, arg) => call("POST", `${at}/execute/sync`, {
+      script: `return (${source})(arguments[0]);`, args: [arg] }),
+    close: async () => {
+      await call("DELETE", at);
+      driver.kill();
+    },
+  };
+}
+
+// Runs each command line as if typed, and returns what the page shows.
+const typeEach = String((lines) => {
+  const field = document.getElementById("command");
+  return lines.map((line) => {
+    field.value = line;
+    field.dispatchEvent(new Event("input"));
+    return { output: document.getElementById("output").textContent,
+             status: document.getElementById("status").textContent };
+  });
+});
+
+// Fills the guided row, and returns the command line, the output and the hint.
+const guide = String(({ number, from, to }) => {
+  const set = (id, value) => {
+    const control = document.getElementById(id);
+    control.value = value;
+    control.dispatchEvent(new Event("input"));
+  };
+  set("guided-number", number);
+  set("guided-from", from);
+  set("guided-to", to);
+  return [document.getElementById("command").value, document.getElementById("output").textContent];
+});
+
+const hintOf = String((line) => {
+  const field = document.getElementById("command");
+  field.value = line;
+  field.dispatchEvent(new Event("input"));
+  const hint = document.getElementById("hint");
+  return hint.hidden ? null : hint.textContent;
+});
+
+const engines = [];
+after(() => Promise.all(engines.map((engine) => engine.close())));
+
+for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
+  test(`${name}: typed command lines, the guided row and the hints`, async () => {
+    const engine = await start();
+    engines.push(engine);
+    await engine.open(`${pageUrl}#`);
+    for (let i = 0; !(await engine.evaluate(String(() => document.getElementById("status").textContent)));
+         ++i) {
+      assert.ok(i < 100, "the page never showed a first result");
+      await sleep(50);
+    }
+
+    const r = randomSource(11);
+    // The field holds one line: vectors with a line break in a word stay out.
+    const vectors = [...edgeCaseVectors().slice(0, 100), ...generatedVectors(220, 17)]
+      .filter((args) => !args.some((arg) => /[\r\n]/.test(arg)));
+    const lines = vectors.map((args) => commandLine(args, r));
+    const shown = await engine.evaluate(typeEach, lines);
+    let differing = 0;
+    for (const [i, args] of vectors.entries()) {
+      const native = runNative(args);
+      if (shown[i].output !== native.output || shown[i].status !== String(native.status)) {
+        if (++differing <= 5) console.log(`${name} ${JSON.stringify(lines[i])}: ${JSON.stringify(shown[i])}`);
+      }
+    }
+    assert.equal(differing, 0, `${differing} of ${vectors.length} lines differ from the native command`);
+
+    assert.deepEqual(await engine.evaluate(guide, { number: "FF", from: "16", to: "10" }),
+                     ["#16 FF =10", "FF base 16 = 255 base 10\n"]);
+    assert.match(await engine.evaluate(hintOf, "255"), /Add an output base, such as =16/);
+    assert.match(await engine.evaluate(hintOf, "255 to hex"), /“hex” is written =16/);
+  });
+}
