@@ -140,6 +140,9 @@ test("the field has focus on load, and the keyboard alone reaches the controls",
   await page.goto(pageUrl);
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   assert.equal(await page.evaluate(() => document.activeElement.id), "command");
+  await page.keyboard.press("Tab");  // the help, just below the field
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => document.getElementById("help-box").open), true);
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "copy");
   for (let i = 0; i < 4 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i)
