@@ -2,10 +2,11 @@
 // result (the page's own "tarvex-first-result" mark), and from the page
 // script's start ("tarvex-script-start") to it, beside the same page with
 // a module that does nothing but write one line in place of tarvex.wasm:
-// the medians of 41 loads of each, interleaved. Then the median time of one
-// run of "7 =2-36" in the page, the field's input handler end to end (the
+// 61 loads of each, interleaved, and the median of each pair's ratio, on
+// which the machine's load weighs least. Then the median time of one run
+// of "7 =2-36" in the page, the field's input handler end to end (the
 // command and the rendering), over 200 runs. Prints "first_result_ms
-// script_ms do_nothing_script_ms run_ms".
+// script_ms do_nothing_script_ms ratio run_ms", the times medians.
 //
 //   node bench/page_timing.mjs PAGE WEB_TEST_DEPS
 import { readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -57,11 +58,14 @@ async function load(file) {
 const firsts = [];
 const scripts = [];
 const doNothingScripts = [];
-for (let i = 0; i < 41; ++i) {
+const ratios = [];
+for (let i = 0; i < 61; ++i) {
   const real = await load(page);
+  const doNothing = await load(doNothingPage);
   firsts.push(real.first);
   scripts.push(real.script);
-  doNothingScripts.push((await load(doNothingPage)).script);
+  doNothingScripts.push(doNothing.script);
+  ratios.push(real.script / Math.max(doNothing.script, 0.1));
 }
 rmSync(doNothingPage);
 await tab.goto(pathToFileURL(resolve(page)).href);
@@ -79,4 +83,4 @@ const runs = await tab.evaluate(() => {
 });
 await browser.close();
 console.log(median(firsts).toFixed(1), median(scripts).toFixed(2), median(doNothingScripts).toFixed(2),
-            median(runs).toFixed(3));
+            median(ratios).toFixed(2), median(runs).toFixed(3));

@@ -245,12 +245,12 @@ echo "6. The page and the WebAssembly module (build/wasm)"
 page=build/wasm/tarvex.html
 wasm_bytes=$(wc -c <build/wasm/tarvex.wasm)
 page_bytes=$(wc -c <"$page")
-read -r first script do_nothing run < <(node bench/page_timing.mjs "$page" build/wasm/web-test)
+read -r first script do_nothing script_ratio run < <(node bench/page_timing.mjs "$page" build/wasm/web-test)
 report wasm_bytes "$wasm_bytes" "gzipped $(gzip -9c build/wasm/tarvex.wasm | wc -c)"
 report page_bytes "$page_bytes" "gzipped $(gzip -9c "$page" | wc -c)"
-report page_first_ms "$first" "headless Chromium, median of 41 loads"
-report page_script "$(ratio "$script" "$do_nothing")" \
-  "ms from the script's start: $script, with a do-nothing module $do_nothing (medians of 41 interleaved loads)"
+report page_first_ms "$first" "headless Chromium, median of 61 loads"
+report page_script "$script_ratio" \
+  "median of 61 paired loads' ratios; ms from the script's start: $script, with a do-nothing module $do_nothing"
 report page_run_ms "$run" "the field's input handler, the command and the rendering"
 echo
 echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
