@@ -117,8 +117,9 @@ function hintFor(words, dropped, result) {
     const base = BASE_WORDS[word.toLowerCase()];
     if (base) hints.push(`“${word}” is written =${base} here: an output base starts with “=”.`);
   }
-  const numbers = words.filter((word) => !/^[=#*]/.test(word) && !BASE_WORDS[word.toLowerCase()]);
-  if (result.stdout === "" && result.stderr === "" && numbers.length > 0 && !words.some((w) => w.startsWith("=")))
+  // Numbers, no message and no output base: the numbers went to their own base.
+  const hasNumber = words.some((word) => !/^[=#*]/.test(word));
+  if (result.stderr === "" && hasNumber && !words.some((word) => word.startsWith("=")))
     hints.push("Add an output base, such as =16, to see the number in that base.");
   return hints.join(" ") || null;
 }

@@ -45,90 +45,32 @@ int digit_value(char c)
 
 }  // namespace
 
-namespace {
-
-// How many digits of each base a 64-bit value holds whatever they are: a
-// field of no more can be read without a test at each digit.
-struct UncheckedDigits {
-    std::uint8_t of[MAX_BASE + 1];
-};
-constexpr UncheckedDigits unchecked_digits()
-{
-    UncheckedDigits counts{};
-    for (std::uint64_t base = 2; base <= MAX_BASE; ++base) {
-        std::uint8_t count = 0;
-        for (std::uint64_t largest = base - 1;; largest = largest * base + (base - 1)) {
-            ++count;
-            if (largest > (UINT64_MAX - (base - 1)) / base)
-                break;
-        }
-        counts.of[base] = count;
-    }
-    return counts;
-}
-constexpr auto UNCHECKED_DIGITS = unchecked_digits();
-
-template <std::uint32_t BASE>
-std::uint64_t digit_in(char c)
-{
-    const std::uint64_t byte = static_cast<unsigned char>(c);
-    if constexpr (BASE == 10)
-        return byte - '0';  // wraps for bytes below '0': no digit either
-    else
-        return DIGIT_VALUES[static_cast<std::size_t>(byte)];
-}
-
-// The digits of a field from text[i] on: sets i past them and value to
-// what they are worth; false when that passes 32 bits. Decimal, the
-// default and by far the most common base, has a loop of its own, in which
-// the multiply and the digit test are a few additions. The digits are
-// added up in 64 bits without a test, and only a field too long for that
-// is read again, with one.
-template <std::uint32_t BASE>
-bool read_digits_in(const char* text, std::size_t& i, std::uint64_t& value, std::uint32_t base)
-{
-    const std::uint64_t b = BASE != 0 ? BASE : base;
-    const std::size_t first = i;
-    for (std::uint64_t digit; (digit = digit_in<BASE>(text[i])) < b; ++i)
-        value = value * b + digit;
-    if (i - first <= UNCHECKED_DIGITS.of[static_cast<std::size_t>(b)])
-        return value <= UINT32_MAX;
-    value = 0;  // leading zeros may keep a long field in range
-    for (std::size_t k = first; k != i; ++k) {
-        value = value * b + digit_in<BASE>(text[k]);
-        if (value > UINT32_MAX)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 Field read_field(const char* text, std::size_t position, int base)
 {
     std::size_t i = position;
-    bool negate = false;
-    // Most fields start with a digit: only the others, and "0x" in base 16,
-    // are looked at for white space, a sign and the prefix.
-    if (digit_value(text[i]) >= base || (base == 16 && text[i] == '0')) {
-        while (is_white_space(text[i]))
-            ++i;
-        negate = text[i] == '-';
-        if (text[i] == '-' || text[i] == '+')
-            ++i;
-        if (base == 16 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
-            i += 2;
-    }
+    while (is_white_space(text[i]))
+        ++i;
+    const bool negate = text[i] == '-';
+    if (text[i] == '-' || text[i] == '+')
+        ++i;
+    if (base == 16 && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+        i += 2;
 
     const std::size_t first_digit = i;
+    const auto b = static_cast<std::uint64_t>(base);
     std::uint64_t value = 0;
-    const bool in_range = base == 10
-                              ? read_digits_in<10>(text, i, value, 10)
-                              : read_digits_in<0>(text, i, value, static_cast<std::uint32_t>(base));
-    if (!in_range) {
-        errno = ERANGE;  // out of range, but the field's digits are consumed
-        return {UINT32_MAX, i};
+    for (std::uint64_t digit; (digit = DIGIT_VALUES[static_cast<unsigned char>(text[i])]) < b;
+         ++i) {
+        value = value * b + digit;
+        if (value > UINT32_MAX) {
+            // Out of range, but the field's digits are still consumed.
+            while (digit_value(text[++i]) < base) {
+            }
+            errno = ERANGE;
+            return {UINT32_MAX, i};
+        }
     }
+
     if (i == first_digit)
         return {0, position};
     const auto digits = static_cast<std::uint32_t>(value);

@@ -105,15 +105,12 @@ bool read_number(const char* text, int base)
     number = {0, 0, 1, false};
     errno = 0;
     Field whole{};
-    const bool decimal = read_decimal_start(text, start, base, whole);
-    if (decimal && text[whole.end] == '\0') {
-        number.whole = whole.value;  // a whole decimal number: nothing more to read
-        return true;
-    }
-
-    if (!decimal)
+    if (!read_decimal_start(text, start, base, whole))
         whole = read_field(text, start, base);
     number.whole = whole.value;
+    if (text[whole.end] == '\0')
+        return errno != ERANGE;  // a whole number: no form to read
+
     const std::size_t end = read_form(text, whole.end, base);
 
     // A zero denominator has no value to write.

@@ -168,6 +168,18 @@ char* write_own_line(char* out, int base)
 
 namespace {
 
+// Whether the number's side is its whole units and the label alone: no
+// fraction, and nothing left over after the carry.
+bool is_whole(const Carried& part)
+{
+    return !number.is_fraction && part.numerator == 0;
+}
+
+char* write_whole_side(char* out, std::uint32_t whole, int base)
+{
+    return write_base_label(write_digits(out, whole, base), base);
+}
+
 // Writes the side of the number whose carried part is part, in base.
 char* write_side_of(char* out, const Carried& part, int base)
 {
@@ -180,9 +192,10 @@ char* write_side_of(char* out, const Carried& part, int base)
 
 char* write_side(char* out, int base)
 {
-    // A whole number, or a sum, is its digits and the label.
+    // A whole number or a sum, told without working out the carry: some
+    // ten instructions less for each number's line start.
     if (!number.is_fraction && number.denominator == 1)
-        return write_base_label(write_digits(out, number.whole + number.numerator, base), base);
+        return write_whole_side(out, number.whole + number.numerator, base);
     return write_side_of(out, carry_whole_units(), base);
 }
 
@@ -267,11 +280,10 @@ void print_each_line(const LineStart& start, const int* bases, int count, SideWr
 void print_lines(const LineStart& start, const int* bases, int count)
 {
     const Carried part = carry_whole_units();
-    if (!number.is_fraction && part.numerator == 0) {
-        // A whole number's side is its digits and the label: worked out
-        // once here, not again for each of its lines.
+    if (is_whole(part)) {
+        // Worked out once here, not again for each of the number's lines.
         print_each_line(start, bases, count, [whole = part.whole](char* out, int base) {
-            return write_base_label(write_digits(out, whole, base), base);
+            return write_whole_side(out, whole, base);
         });
         return;
     }

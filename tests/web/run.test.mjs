@@ -169,18 +169,22 @@ before(() => {
 });
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
-const expected = {
-  stdout: "255 base 10 = FF base 16\n", stderr: "", output: "255 base 10 = FF base 16\n", status: 0,
-};
-
-test("the installed package in a CommonJS project: require() and the bin", () => {
-  const project = projectWithPackage(join(scratch, "commonjs"), "commonjs");
-  writeFileSync(join(project, "use.js"), 'const { run } = require("tarvex");\n' +
-                'process.stdout.write(JSON.stringify(run(["255", "=16"])));\n');
+// Runs a script of the project that takes run() with the given line and
+// prints run(["255", "=16"]); checks what it printed.
+function expectRunFrom(project, takeRun) {
+  writeFileSync(join(project, "use.js"),
+                `${takeRun}\nprocess.stdout.write(JSON.stringify(run(["255", "=16"])));\n`);
   // Nothing on stderr that the command did not write: no warning of Node's.
   const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
   assert.equal(use.stderr.toString(), "");
-  assert.deepEqual(JSON.parse(use.stdout.toString()), expected);
+  assert.deepEqual(JSON.parse(use.stdout.toString()), {
+    stdout: "255 base 10 = FF base 16\n", stderr: "", output: "255 base 10 = FF base 16\n", status: 0,
+  });
+}
+
+test("the installed package in a CommonJS project: require() and the bin", () => {
+  const project = projectWithPackage(join(scratch, "commonjs"), "commonjs");
+  expectRunFrom(project, 'const { run } = require("tarvex");');
 
   const bin = join(project, "node_modules", ".bin", "tarvex");
   const converted = spawnSync(bin, ["5", "abc", "=2"]);
@@ -193,12 +197,8 @@ test("the installed package in a CommonJS project: require() and the bin", () =>
 });
 
 test("the installed package in an ES module project: import", () => {
-  const project = projectWithPackage(join(scratch, "module"), "module");
-  writeFileSync(join(project, "use.js"), 'import { run } from "tarvex";\n' +
-                'process.stdout.write(JSON.stringify(run(["255", "=16"])));\n');
-  const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
-  assert.equal(use.stderr.toString(), "");
-  assert.deepEqual(JSON.parse(use.stdout.toString()), expected);
+  expectRunFrom(projectWithPackage(join(scratch, "module"), "module"),
+                'import { run } from "tarvex";');
 });
 
 test("the declarations, checked by the TypeScript compiler from both module systems", () => {
