@@ -197,7 +197,7 @@ function announcement(line, shown) {
 // The guided row: a number, the base it is written in and the bases to
 // show, written into the command line, which stays what runs and what a
 // link holds.
-for (const [value, label] of [["common", "bases 2, 8, 10 and 16"], ["all", "all, 2 to 36"]])
+for (const [value, label] of [["common", "2, 8, 10 and 16"], ["all", "all, 2 to 36"]])
   guided.to.append(new Option(label, value));
 for (let base = 2; base <= 36; ++base) guided.to.append(new Option(`base ${base}`, String(base)));
 guided.to.value = "common";

@@ -30,6 +30,7 @@ async function firefox() {
   const page = await browser.newPage();
   return {
     open: (url) => page.goto(url),
+    phone: () => page.setViewport({ width: 360, height: 740 }),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
     close: () => browser.close(),
   };
@@ -64,6 +65,7 @@ async function webkit() {
   const at = `/session/${session.sessionId}`;
   return {
     open: (url) => call("POST", `${at}/url`, { url }),
+    phone: () => call("POST", `${at}/window/rect`, { width: 360, height: 740 }),
     evaluate: (source, arg) => call("POST", `${at}/execute/sync`, {
       script: `return (${source})(arguments[0]);`, args: [arg] }),
     close: async () => {
@@ -105,6 +107,20 @@ const hintOf = String((line) => {
   return hint.hidden ? null : hint.textContent;
 });
 
+// Where the first line's answer ends, against the window, and whether a
+// line runs past the output box or the page past the window.
+const firstAnswer = String(() => {
+  const output = document.getElementById("output");
+  const text = output.firstChild;
+  const range = document.createRange();
+  range.setStart(text, text.textContent.indexOf("\n") - 1);
+  range.setEnd(text, text.textContent.indexOf("\n"));
+  const answer = range.getBoundingClientRect();
+  return { inView: answer.bottom <= innerHeight && answer.right <= innerWidth,
+           cut: output.scrollWidth > output.clientWidth,
+           wide: document.documentElement.scrollWidth > innerWidth };
+});
+
 const engines = [];
 after(() => Promise.all(engines.map((engine) => engine.close())));
 
@@ -138,5 +154,11 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
                      ["#16 FF =10", "FF base 16 = 255 base 10\n"]);
     assert.match(await engine.evaluate(hintOf, "255"), /Add an output base, such as =16/);
     assert.match(await engine.evaluate(hintOf, "255 to hex"), /“hex” is written =16/);
+
+    // A phone: the first answer in view, no line cut, nothing sideways.
+    await engine.phone();
+    await engine.open(`${pageUrl}#${encodeURIComponent("*31 '3 1/7' =2-36")}`);
+    await sleep(500);
+    assert.deepEqual(await engine.evaluate(firstAnswer), { inView: true, cut: false, wide: false });
   });
 }
