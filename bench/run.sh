@@ -255,11 +255,11 @@ report page_run_ms "$run" "the field's input handler, the command and the render
 echo
 echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
 package=build/wasm/npm
-read -r nn nb no nr < <(node bench/node_timing.mjs "$tarvex" "$package/cli.cjs" \
-  "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
-report node_bin "$(ratio "$(awk -v b="$nb" -v o="$no" 'BEGIN { print b - o }')" "$nn")" \
-  "ns a line: native $nn, bin $nb, of which Node's own for the arguments $no (best of 25 interleaved rounds)"
-report node_run "$(ratio "$nr" "$nn")" "ns a line: run() $nr, its stdout made flat"
+read -r nn nb no nr bin_ratio run_ratio < <(node bench/node_timing.mjs "$tarvex" \
+  "$package/cli.cjs" "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
+report node_bin "$bin_ratio" \
+  "median of 25 interleaved rounds' ratios; ns a line, medians: native $nn, bin $nb, of which Node's own for the arguments $no"
+report node_run "$run_ratio" "the same; run() $nr ns a line, its stdout made flat"
 mapfile -t sevenths < <(yes 9/7 | head -n 62000)
 report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
   "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"
