@@ -20,19 +20,42 @@ function endByBrokenPipe() {
 }
 
 // Node has no way to wait until a descriptor can take more, so a full
-// non-blocking pipe is tried again after a sleep that doubles up to this,
-// which keeps the processor idle while a slow reader catches up.
+// non-blocking pipe is tried again after a sleep. Each sleep costs V8 tens
+// of microseconds of processor time, so its length follows the reader.
+// What a write takes after a sleep is what the reader freed during it,
+// measured against the most one write has taken (about what the pipe
+// holds): the sleep doubles while the reader frees under an eighth of that,
+// and halves once it frees over half, lest a fast reader find the pipe
+// empty.
+const SHORTEST_WAIT_MS = 1;
 const LONGEST_WAIT_MS = 50;
 const sleeper = new Int32Array(new SharedArrayBuffer(4));
+let wait = SHORTEST_WAIT_MS;
+let mostTaken = 0;
+
+function waitAfter(taken, filled) {
+  if (2 * taken > mostTaken)
+    return Math.max(wait / 2, SHORTEST_WAIT_MS);
+  // A write that took all it was given says only that the pipe had room.
+  if (filled && 8 * taken < mostTaken)
+    return Math.min(2 * wait, LONGEST_WAIT_MS);
+  return wait;
+}
 
 function writeToDescriptor(fd, bytes) {
-  for (let wait = 1; ;) {
+  for (let slept = false; ;) {
     try {
-      return writeSync(fd, bytes);
+      const taken = writeSync(fd, bytes);
+      mostTaken = Math.max(mostTaken, taken);
+      if (slept)
+        wait = waitAfter(taken, taken < bytes.length);
+      return taken;
     } catch (error) {
       if (error.code === "EAGAIN") {
+        if (slept)
+          wait = Math.min(2 * wait, LONGEST_WAIT_MS);
         Atomics.wait(sleeper, 0, 0, wait);
-        wait = Math.min(2 * wait, LONGEST_WAIT_MS);
+        slept = true;
       } else if (error.code === "EPIPE") {
         endByBrokenPipe();
       } else if (error.code !== "EINTR") {
