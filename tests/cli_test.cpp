@@ -15,8 +15,8 @@ namespace {
 
 struct CliCase {
     std::vector<const char*> args;
-    const char* out;
-    const char* err;
+    std::string out;
+    std::string err;
     int status;
 };
 
@@ -199,6 +199,130 @@ TEST(Errors, RejectedNumbersAreReportedAndSkipped)
     });
 }
 
+// What the decimal reading of a setting gives for a text: white space, a
+// sign, digits up to the first other character, clamped to 32-bit int.
+struct DecimalCase {
+    const char* text;
+    int value;
+};
+
+constexpr DecimalCase DECIMAL_CASES[] = {
+    {"8", 8},
+    {" 8", 8},
+    {"\t8", 8},
+    {"\n8", 8},
+    {"\v8", 8},
+    {"\f8", 8},
+    {"\r8", 8},
+    {" \t\n\v\f\r8", 8},
+    {"+8", 8},
+    {"-8", -8},
+    {"08", 8},
+    {"016", 16},
+    {"0000000000000000000031", 31},
+    {"0", 0},
+    {"8x", 8},
+    {"", 0},
+    {"x", 0},
+    {"+", 0},
+    {"- 8", 0},
+    {"+-8", 0},
+    {"2147483647", INT32_MAX},
+    {"2147483648", INT32_MAX},
+    {"3000000000", INT32_MAX},
+    {"4294967296", INT32_MAX},
+    {"99999999999", INT32_MAX},
+    {"-2147483648", INT32_MIN},
+    {"-2147483649", INT32_MIN},
+    {"-99999999999", INT32_MIN},
+};
+
+// The same reading in each place that takes a decimal: "*places", "#base",
+// "=base" and both ends of "=base-base".
+TEST(Settings, DecimalsReadAlikeInEveryPlace)
+{
+    for (const DecimalCase& c : DECIMAL_CASES) {
+        const std::string text = c.text;
+        const std::string value = std::to_string(c.value);
+        const bool is_base = c.value >= 2 && c.value <= 36;
+        const std::string bad_base = "Invalid base: " + value + "\n";
+        const std::string places = "*" + text;
+        const std::string input_base = "#" + text;
+        const std::string output_base = "=" + text;
+        const std::string output_range = "=" + text + "-" + text;
+        const std::vector<CliCase> cases = {
+            c.value >= 1 && c.value <= 31
+                ? CliCase{{places.c_str(), "1/3"},
+                          "1/3 = 0." + std::string(static_cast<std::size_t>(c.value), '3') +
+                              " (base 10)\n",
+                          "",
+                          0}
+                : CliCase{{places.c_str(), "1/3"},
+                          "",
+                          "Places must be between 1 and 31: " + places + "\n",
+                          1},
+            is_base ? CliCase{{input_base.c_str(), "10", "=10"},
+                              "10 base " + value + " = " + value + " base 10\n",
+                              "",
+                              0}
+                    : CliCase{{input_base.c_str(), "10", "=10"}, "", bad_base, 1},
+            is_base
+                ? CliCase{{"1", output_base.c_str()}, "1 base 10 = 1 base " + value + "\n", "", 0}
+                : CliCase{{"1", output_base.c_str()}, "", bad_base, 1},
+            is_base
+                ? CliCase{{"1", output_range.c_str()}, "1 base 10 = 1 base " + value + "\n", "", 0}
+                : CliCase{{"1", output_range.c_str()}, "", bad_base, 1},
+        };
+        expect_cases(cases);
+    }
+}
+
+// In every base: "10" is the base itself, the largest digit is read in
+// either case, and the digit equal to the base is refused. Base 10 reads
+// most numbers through a start of its own; its neighbours must not.
+TEST(WholeNumbers, ReadInEveryBase)
+{
+    const std::string digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string lower = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (int base = 2; base <= 36; ++base) {
+        const auto b = static_cast<std::size_t>(base);
+        const std::string input_base = "#" + std::to_string(base);
+        const std::string label = " base " + std::to_string(base) + " = ";
+        const std::string top(1, digits[b - 1]);
+        const std::string top_lower(1, lower[b - 1]);
+        const std::string beyond = base < 36 ? std::string(1, digits[b]) : "";
+        const std::string beyond_lower = base < 36 ? std::string(1, lower[b]) : "";
+        // Into base 10 twice, so that base 10 itself prints its lines too.
+        const std::string ten_line = "10" + label + std::to_string(base) + " base 10\n";
+        const std::string top_line = top + label + std::to_string(base - 1) + " base 10\n";
+        CliCase c{{input_base.c_str(), "10", top.c_str(), top_lower.c_str()},
+                  ten_line + ten_line + top_line + top_line + top_line + top_line,
+                  "",
+                  0};
+        if (base < 36) {
+            c.args.push_back(beyond.c_str());
+            c.args.push_back(beyond_lower.c_str());
+            c.err = "Invalid number: " + beyond + "\nInvalid number: " + beyond_lower + "\n";
+        }
+        c.args.push_back("=10");
+        c.args.push_back("=10");
+        expect_cases({c});
+    }
+    expect_cases({
+        {{"4294967295", "04294967295", "=16"},
+         "4294967295 base 10 = FFFFFFFF base 16\n4294967295 base 10 = FFFFFFFF base 16\n",
+         "",
+         0},
+        {{"4294967296", "9999999999", "0000000000", "=16"},
+         "0 base 10 = 0 base 16\n",
+         "Number out of range: 4294967296\nNumber out of range: 9999999999\n",
+         0},
+        {{"#9", "19", "#11", "19", "=10"}, "19 base 11 = 20 base 10\n", "Invalid number: 19\n", 0},
+        {{"#11", "4294967295", "=10"}, "", "Number out of range: 4294967295\n", 0},
+        {{"#11", "1A", "=10"}, "1A base 11 = 21 base 10\n", "", 0},
+    });
+}
+
 TEST(WholeNumbers, SignsWhiteSpaceAndPrefixes)
 {
     expect_cases({
@@ -365,6 +489,63 @@ TEST(Fractions, ValuesAtTheEdgesOfThirtyTwoBits)
          "4294967294/4294967295 (0.999999996) base 10 = 1Z141Z2/1Z141Z3 (0.ZZZZZ3KA6) base 36\n",
          "",
          0},
+    });
+}
+
+// Numbers whose denominator is 1 or the base itself, in every base: whole
+// numbers and sums are written through a shortcut that must take no other.
+TEST(Fractions, SmallDenominatorsInEveryBase)
+{
+    for (int base = 2; base <= 36; ++base) {
+        const std::string input_base = "#" + std::to_string(base);
+        const std::string output_base = "=" + std::to_string(base);
+        const std::string label = " base " + std::to_string(base);
+        const std::string two = base == 2 ? "10" : "2";
+        const std::string lines[] = {
+            "1.1" + label + " = 1.1" + label + "\n",
+            two + label + " = " + two + label + "\n",
+            "1/1 (1)" + label + " = 1/1 (1)" + label + "\n",
+            "1 1/10 (1.1)" + label + " = 1 1/10 (1.1)" + label + "\n",
+        };
+        std::string out;
+        for (const std::string& line : lines)
+            out += line + line;
+        expect_cases({{{input_base.c_str(), "1.1", "1+1", "1/1", "1 1/10", output_base.c_str(),
+                        output_base.c_str()},
+                       out,
+                       "",
+                       0}});
+    }
+    expect_cases({
+        {{"#2", "1.1", "=10"}, "1.1 base 2 = 1.5 base 10\n", "", 0},
+        {{"#2", "1+1", "=10"}, "10 base 2 = 2 base 10\n", "", 0},
+        {{"3+5", "=2-3"}, "8 base 10 = 1000 base 2\n8 base 10 = 22 base 3\n", "", 0},
+        {{"1/2", "=2"}, "1/2 (0.5) base 10 = 1/10 (0.1) base 2\n", "", 0},
+        {{"5/2", "=3"}, "5/2 (2.5) base 10 = 12/2 (2.111111111) base 3\n", "", 0},
+        {{"7/1", "=2"}, "7/1 (7) base 10 = 111/1 (111) base 2\n", "", 0},
+    });
+}
+
+// The longest line of each form, base 2 on both sides at 31 places: a
+// whole number of 32 digits, a point number with 31 digits after the
+// point, and a mixed fraction of three 32-digit fields. Under the
+// sanitizers a buffer too short for them fails here.
+TEST(LongestLines, OfEachFormInBaseTwo)
+{
+    const std::string ones(32, '1');
+    const std::string point_digits = std::string(29, '1') + "01";
+    const std::string half = "1" + std::string(31, '0');
+    const std::string point_number = ones + "." + point_digits;
+    const std::string fraction = ones + " " + half + "/" + ones;
+    const std::string whole_line = ones + " base 2 = " + ones + " base 2\n";
+    const std::string point_line = point_number + " base 2 = " + point_number + " base 2\n";
+    const std::string fraction_side =
+        fraction + " (" + ones + ".1" + std::string(30, '0') + ") base 2";
+    const std::string fraction_line = fraction_side + " = " + fraction_side + "\n";
+    expect_cases({
+        {{"*31", "#2", ones.c_str(), "=2", "=2"}, whole_line + whole_line, "", 0},
+        {{"*31", "#2", point_number.c_str(), "=2", "=2"}, point_line + point_line, "", 0},
+        {{"*31", "#2", fraction.c_str(), "=2", "=2"}, fraction_line + fraction_line, "", 0},
     });
 }
 
