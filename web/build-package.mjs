@@ -1,23 +1,68 @@
-// Stages the npm package's files: tarvex.cjs and cli.cjs, each host.js with
-// its Node part appended, the ES module entry, the type declarations for
-// both module systems, the module, its README and the licence.
+// Stages the npm package's files: the Node entry as tarvex.cjs, with the
+// ES module entry tarvex.mjs over it, the bin as cli.cjs and the browser
+// entry as tarvex.browser.mjs, each bundled by esbuild with host.js; the
+// type declarations for both module systems, the module, the manifest
+// with the project's version, the package's README and the licence.
 //
-//   node build-package.mjs WEB_DIR TARVEX_WASM LICENSE STAGE_DIR
+//   node build-package.mjs TOOLS_DIR WEB_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR
 import { chmodSync, copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
-const [web, wasm, license, stage] = process.argv.slice(2);
+import { TARGET, loadEsbuild } from "./bundle.mjs";
+
+const [tools, web, wasm, license, version, stage] = process.argv.slice(2);
 if (!stage) {
-  console.error("usage: node build-package.mjs WEB_DIR TARVEX_WASM LICENSE STAGE_DIR");
+  console.error("usage: node build-package.mjs TOOLS_DIR WEB_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR");
   process.exit(2);
 }
 
-const source = (name) => readFileSync(join(web, name), "utf8");
-const host = source("host.js");
-writeFileSync(join(stage, "tarvex.cjs"), `"use strict";\n${host}\n${source("node-run.js")}`);
+const esbuild = loadEsbuild(tools);
+const common = { bundle: true, target: TARGET, legalComments: "none", logLevel: "warning" };
+
+// On Node as CommonJS, where import.meta.url, which finds tarvex.wasm
+// beside the entry, is the file's own URL.
+const forNode = {
+  ...common,
+  format: "cjs",
+  platform: "node",
+  define: { "import.meta.url": "moduleUrl" },
+  banner: { js: '"use strict";\nconst moduleUrl = require("node:url").pathToFileURL(__filename).href;' },
+};
+await esbuild.build({ ...forNode, entryPoints: [join(web, "node.js")], outfile: join(stage, "tarvex.cjs") });
 const cli = join(stage, "cli.cjs");
-writeFileSync(cli, `#!/usr/bin/env node\n"use strict";\n${host}\n${source("node-cli.js")}`);
+await esbuild.build({
+  ...forNode,
+  entryPoints: [join(web, "cli.js")],
+  outfile: cli,
+  banner: { js: `#!/usr/bin/env node\n${forNode.banner.js}` },
+});
 chmodSync(cli, 0o755);
+
+// In a browser, with the module's bytes inlined: the entry imports
+// "./tarvex.wasm", which is the module built beside it.
+const builtModule = {
+  name: "tarvex-wasm",
+  setup(build) {
+    build.onResolve({ filter: /^\.\/tarvex\.wasm$/ }, () => ({ path: wasm }));
+  },
+};
+await esbuild.build({
+  ...common,
+  format: "esm",
+  platform: "browser",
+  loader: { ".wasm": "binary" },
+  plugins: [builtModule],
+  entryPoints: [join(web, "browser.js")],
+  outfile: join(stage, "tarvex.browser.mjs"),
+});
+
+// The manifest as written, with the version set in place: no key moves,
+// since the order of the exports conditions is what resolvers read.
+const manifest = readFileSync(join(web, "package.json"), "utf8");
+const versioned = manifest.replace(/^(\s*"version":\s*)"[^"]*"/m, (_, key) => `${key}${JSON.stringify(version)}`);
+if (JSON.parse(versioned).version !== version) throw new Error("package.json has no version to set");
+writeFileSync(join(stage, "package.json"), versioned);
+
 copyFileSync(join(web, "tarvex.mjs"), join(stage, "tarvex.mjs"));
 // One declaration file read as an ES module and as CommonJS by its extension.
 copyFileSync(join(web, "tarvex.d.ts"), join(stage, "tarvex.d.mts"));

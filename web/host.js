@@ -7,15 +7,15 @@
 // module as its WASI errno, so that the engine's own write rules decide
 // what follows, as they do natively.
 //
-// This file is the common part: the npm package's tarvex.cjs and cli.cjs
-// and the page's script each append what loads the module and what the
-// writes go to.
+// This module is the common part: the Node entry, the bin, the browser
+// entry and the page each import it, and load the module and say where the
+// writes go themselves.
 
 const WASI = "wasi_snapshot_preview1";
 
 // The WASI errno names in their numeric order: "PIPE" is 64, and a Node
 // error whose code is "EPIPE" goes back to the module as 64.
-const ERRNO_NAMES = [
+export const ERRNO_NAMES = [
   "SUCCESS", "2BIG", "ACCES", "ADDRINUSE", "ADDRNOTAVAIL", "AFNOSUPPORT", "AGAIN", "ALREADY",
   "BADF", "BADMSG", "BUSY", "CANCELED", "CHILD", "CONNABORTED", "CONNREFUSED", "CONNRESET",
   "DEADLK", "DESTADDRREQ", "DOM", "DQUOT", "EXIST", "FAULT", "FBIG", "HOSTUNREACH", "IDRM",
@@ -34,7 +34,7 @@ const IO = errno("IO");
 
 // The WASI errno of a failed system call, from its code ("ENOSPC"); EIO
 // for a failure that has none.
-function errnoOfCode(code) {
+export function errnoOfCode(code) {
   const number = typeof code === "string" && code.startsWith("E") ? errno(code.slice(1)) : -1;
   return number > 0 ? number : IO;
 }
@@ -58,8 +58,9 @@ const encoder = new TextEncoder();
 // in UTF-8, each ended by a NUL, in one block, and how many there are. Only
 // strings, and none that holds a NUL, which would cut it short there. One
 // encoding of the whole: an encoding a word costs a hundred times more.
-function argumentBytes(args) {
-  if (args == null || typeof args === "string" || typeof args[Symbol.iterator] !== "function")
+export function argumentBytes(args) {
+  if (args == null || typeof args === "string" || args instanceof String ||
+      typeof args[Symbol.iterator] !== "function")
     throw new TypeError('tarvex: run() takes an array of strings, such as ["255", "=16"]');
   const words = ["tarvex"];
   for (const arg of args) {
@@ -79,7 +80,7 @@ function argumentBytes(args) {
 // a view of the module's memory, valid during the call only, and returns
 // how many bytes it took, or a negative WASI errno. isTerminal(fd) tells
 // whether the descriptor is a terminal.
-function execute(compiled, argv, write, isTerminal) {
+export function execute(compiled, argv, write, isTerminal) {
   let memory = null;
   // Views of the memory as it is now, and the check that a range lies in it.
   const view = () => new DataView(memory.buffer);
@@ -178,12 +179,24 @@ function streamDecoder() {
   };
 }
 
+// The options of run(): none for null or undefined, else an object whose
+// onWrite, when present, is a function.
+function checkedOptions(options) {
+  if (options == null) return {};
+  if (typeof options !== "object")
+    throw new TypeError(`tarvex: run() options are an object, such as { onWrite }, not a ${typeof options}`);
+  if (options.onWrite !== undefined && typeof options.onWrite !== "function")
+    throw new TypeError(`tarvex: onWrite is a function (fd, bytes), not a ${typeof options.onWrite}`);
+  return options;
+}
+
 // Runs the command with args, an array (or any iterable) of strings, and
 // returns what it wrote: { stdout, stderr, output, status }, output being
 // both streams in the order written. onWrite(fd, bytes), when given, sees
 // a copy of each write as it happens. Each write is decoded once, and the
 // three strings share the pieces.
-function runModule(compiled, args, { onWrite } = {}) {
+export function runModule(compiled, args, options) {
+  const { onWrite } = checkedOptions(options);
   const argv = argumentBytes(args);
   const decoders = { 1: streamDecoder(), 2: streamDecoder() };
   const texts = { 1: "", 2: "" };

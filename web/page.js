@@ -1,6 +1,9 @@
 // The page around the command: the field's words go to run() at every
-// keystroke, and what the command wrote comes back in order. Inlined after
-// host.js into one module script, so runModule() is in scope.
+// keystroke, and what the command wrote comes back in order. Built with
+// the modules it imports into the page's one inline script.
+import { hintFor } from "./hints.js";
+import { runModule } from "./host.js";
+import { splitWords, withoutPrompt } from "./words.js";
 
 performance.mark("tarvex-script-start");
 
@@ -17,52 +20,6 @@ function inlineModule() {
 
 const compiled = await WebAssembly.compile(inlineModule());
 const run = (args, options) => runModule(compiled, args, options);
-
-// Splits a command line into words as a POSIX shell does, without any
-// expansion: single quotes keep everything, double quotes keep everything
-// but a backslash before $ ` " \ or a line end, a backslash outside quotes
-// keeps the next character, and adjacent pieces join into one word. An
-// unclosed quote runs to the end of the line; the words then carry
-// unclosedQuote, the quote character.
-function splitWords(line) {
-  const words = [];
-  let unclosedQuote = "";
-  let word = null;  // null: between words; "" is an empty word, as from ''
-  for (let i = 0; i < line.length; ++i) {
-    const c = line[i];
-    if (c === " " || c === "\t" || c === "\n") {
-      if (word !== null) words.push(word);
-      word = null;
-    } else if (c === "'") {
-      const end = line.indexOf("'", i + 1);
-      if (end < 0) unclosedQuote = "'";
-      const close = end < 0 ? line.length : end;
-      word = (word ?? "") + line.slice(i + 1, close);
-      i = close;
-    } else if (c === '"') {
-      word = word ?? "";
-      if (line.indexOf('"', i + 1) < 0) unclosedQuote = '"';
-      for (++i; i < line.length && line[i] !== '"'; ++i) {
-        if (line[i] === "\\" && i + 1 < line.length && '$`"\\\n'.includes(line[i + 1])) {
-          if (line[++i] !== "\n") word += line[i];
-        } else {
-          word += line[i];
-        }
-      }
-    } else if (c === "\\") {
-      if (i + 1 < line.length && line[i + 1] === "\n") {
-        ++i;  // a line continuation joins the lines
-      } else {
-        word = (word ?? "") + (i + 1 < line.length ? line[++i] : "");
-      }
-    } else {
-      word = (word ?? "") + c;
-    }
-  }
-  if (word !== null) words.push(word);
-  words.unclosedQuote = unclosedQuote;
-  return words;
-}
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
@@ -89,40 +46,6 @@ const SETTLE_MS = 700;
 
 // What the command wrote for the current line, all of it.
 let written = "";
-
-// A pasted prompt: "tarvex 255 =16" or "$ tarvex 255 =16". No number is
-// ever the word "tarvex", so the page drops it.
-function withoutPrompt(words) {
-  let at = words[0] === "$" ? 1 : 0;
-  if (words[at] !== "tarvex") return { words, dropped: "" };
-  const dropped = words.slice(0, ++at).join(" ");
-  const rest = words.slice(at);
-  rest.unclosedQuote = words.unclosedQuote;
-  return { words: rest, dropped };
-}
-
-const BASE_WORDS = { hex: 16, bin: 2, oct: 8, dec: 10 };
-
-// A hint in plain words when the command printed nothing or only
-// messages: why, and what to add. Null when there is nothing to say.
-function hintFor(words, dropped, result) {
-  const hints = [];
-  if (dropped) hints.push(`The page leaves out the leading “${dropped}”: the command line starts after it.`);
-  if (result.stdout !== "" && result.status !== "none") return hints.join(" ") || null;
-  if (words.unclosedQuote) {
-    hints.push(`A ${words.unclosedQuote} quote is not closed, so the rest of the line is one word: ` +
-               `close it with another ${words.unclosedQuote}.`);
-  }
-  for (const word of words) {
-    const base = BASE_WORDS[word.toLowerCase()];
-    if (base) hints.push(`“${word}” is written =${base} here: an output base starts with “=”.`);
-  }
-  // Numbers, no message and no output base: the numbers went to their own base.
-  const hasNumber = words.some((word) => !/^[=#*]/.test(word));
-  if (result.stderr === "" && hasNumber && !words.some((word) => word.startsWith("=")))
-    hints.push("Add an output base, such as =16, to see the number in that base.");
-  return hints.join(" ") || null;
-}
 
 // Both streams in the order written, each run of writes to one stream a
 // piece of its own; messages in spans of their own. Only the first

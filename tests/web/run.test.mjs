@@ -9,7 +9,6 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
-import { Script } from "node:vm";
 
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
@@ -94,9 +93,7 @@ test("onWrite sees every write as it happens, with bytes it may keep", () => {
 // The host's side of each call, probed by a module of a few bytes whose
 // start calls fd_write with four values from its data and exits with what
 // the call returned: a bad range or descriptor is an errno, never a throw.
-const host = new Script(readFileSync(new URL("../../web/host.js", import.meta.url), "utf8") +
-                        "\n({ execute, ERRNO_NAMES });")
-  .runInNewContext({ WebAssembly, TextEncoder, TextDecoder });
+const host = await import(new URL("../../web/host.js", import.meta.url));
 
 function fdWriteProbe(data) {
   const text = (name) => [name.length, ...Buffer.from(name)];

@@ -1,10 +1,11 @@
-// Appended to host.js, after a "#!/usr/bin/env node" line, as the npm
-// package's cli.cjs: the tarvex command on Node. Its arguments come from
-// the command line, and each write goes straight to the process's own
-// descriptor, so that nothing of the output is kept and the engine sees
-// every failure as the native command does.
-const { writeSync } = require("node:fs");
-const { isatty } = require("node:tty");
+// The npm package's bin, built as cli.cjs: the tarvex command on Node. Its
+// arguments come from the command line, and each write goes straight to
+// the process's own descriptor, so that nothing of the output is kept and
+// the engine sees every failure as the native command does.
+import { readFileSync, writeSync } from "node:fs";
+import { isatty } from "node:tty";
+
+import { argumentBytes, errnoOfCode, execute } from "./host.js";
 
 // Node ignores SIGPIPE, so a write to a pipe whose reader has gone fails
 // with EPIPE instead. The command then ends as the native one does, by the
@@ -65,7 +66,6 @@ function writeToDescriptor(fd, bytes) {
   }
 }
 
-const compiled = new WebAssembly.Module(
-  require("node:fs").readFileSync(require("node:path").join(__dirname, "tarvex.wasm")));
+const compiled = new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url)));
 process.exitCode = execute(compiled, argumentBytes(process.argv.slice(2)), writeToDescriptor,
                            (fd) => isatty(fd));
