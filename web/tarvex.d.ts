@@ -30,12 +30,15 @@ export interface RunOptions {
  * fresh instance, as a new process starts.
  *
  * @param args An array, or any other iterable, of strings. A single string
- *   such as "255 =16" is refused, never split into words or characters.
- * @throws {TypeError} when args is not an iterable of strings.
+ *   such as "255 =16", or a String object, is refused, never split into
+ *   words or characters.
+ * @param options Null or undefined for none.
+ * @throws {TypeError} when args is not an iterable of strings, or options
+ *   is neither an object nor null, or onWrite is not a function.
  * @throws {RangeError} when an argument holds a NUL character ("\0"),
  *   which no command-line argument can hold.
  */
 export function run<Args extends Iterable<string>>(
-  args: Args extends string ? never : Args,
-  options?: RunOptions,
+  args: Args extends string | String ? never : Args,
+  options?: RunOptions | null,
 ): RunResult;

@@ -71,11 +71,24 @@ test("run() refuses what no command line can hold", () => {
     [{ length: 1, 0: "5" }, TypeError],
     [[255, "=16"], TypeError],
     [["5", null], TypeError],
+    [new String("255 =16"), TypeError],
+    [Object("5"), TypeError],
     [["1\u00002", "=2"], RangeError],
     [["\u0000"], RangeError],
+    [["5"], "=2", TypeError],
+    [["5"], 5, TypeError],
+    [["5"], { onWrite: 5 }, TypeError],
+    [["5"], { onWrite: "print" }, TypeError],
   ];
-  for (const [args, kind] of refusals)
-    assert.throws(() => run(args), kind, `run(${JSON.stringify(args)})`);
+  for (const refusal of refusals) {
+    const kind = refusal.pop();
+    // The package's own words, never a message of the language's.
+    assert.throws(() => run(...refusal), (error) => error instanceof kind && /^tarvex: /.test(error.message),
+                  `run(${refusal.map((a) => JSON.stringify(a)).join(", ")})`);
+  }
+  // No options at all, however they are written.
+  for (const options of [undefined, null, {}, { onWrite: undefined }])
+    assert.equal(run(["5", "=2"], options).stdout, "5 base 10 = 101 base 2\n");
   // Any iterable of strings is a command line.
   assert.equal(run(new Set(["5", "=2"])).stdout, "5 base 10 = 101 base 2\n");
 });
@@ -141,6 +154,17 @@ test("the host answers a bad descriptor or range with its errno", () => {
   }
 });
 
+test("the page and the browser entry carry the module that Node runs, byte for byte", () => {
+  const module = readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm"));
+  const page = readFileSync(process.env.TARVEX_PAGE, "utf8");
+  const inPage = page.match(/id="tarvex-wasm">([^<]*)</)[1].trim();
+  assert.ok(Buffer.from(inPage, "base64").equals(module), "the page's module differs");
+  // Inlined as base64 text, which starts with the magic bytes "\0asm".
+  const entry = readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.browser.mjs"), "utf8");
+  const inEntry = entry.match(/"(AGFzbQ[A-Za-z0-9+/=]*)"/)[1];
+  assert.ok(Buffer.from(inEntry, "base64").equals(module), "the browser entry's module differs");
+});
+
 // The package as npm installs it from its tarball, offline, into a project
 // of each module system, with its declarations checked by the compiler.
 const exec = (file, args, cwd) =>
@@ -198,7 +222,7 @@ test("the installed package in an ES module project: import", () => {
                 'import { run } from "tarvex";');
 });
 
-test("the declarations, checked by the TypeScript compiler from both module systems", () => {
+test("the declarations, checked by the TypeScript compiler from both module systems and for bundlers", () => {
   const project = projectWithPackage(join(scratch, "typescript"), "module");
   const uses = 'const result: RunResult = run(["255", "=16"], {\n' +
     '  onWrite: (fd: 1 | 2, bytes: Uint8Array) => void [fd, bytes],\n});\n' +
@@ -207,6 +231,9 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     "run(new Set([text]));\n" +
     "// @ts-expect-error: one string is not a command line\n" +
     'run("255 =16");\n' +
+    "// @ts-expect-error: nor is a String object\n" +
+    'run(new String("255 =16"));\n' +
+    "run([text], null);\n" +
     "// @ts-expect-error: every argument is a string\n" +
     'run([255, "=16"]);\n' +
     "export { status };\n";
@@ -215,9 +242,13 @@ test("the declarations, checked by the TypeScript compiler from both module syst
                 'import tarvex = require("tarvex");\nconst { run } = tarvex;\n' +
                 "type RunResult = tarvex.RunResult;\n" + uses);
   const tsc = join(process.env.TARVEX_WEB_DEPS, "node_modules", "typescript", "bin", "tsc");
-  const compiled = spawnSync(process.execPath, [tsc, "--noEmit", "--strict", "--types", "tarvex",
-                             "--module", "node16", "--target", "es2022", "esm.mts", "cjs.cts"],
-                             { cwd: project });
-  assert.equal(compiled.stdout.toString() + compiled.stderr.toString(), "");
-  assert.equal(compiled.status, 0);
+  writeFileSync(join(project, "app.ts"), 'import { run, type RunResult } from "tarvex";\n' + uses);
+  // Node's own resolution from both module systems, and a bundler's.
+  for (const resolution of [["--module", "node16", "esm.mts", "cjs.cts"],
+                            ["--module", "esnext", "--moduleResolution", "bundler", "app.ts"]]) {
+    const compiled = spawnSync(process.execPath, [tsc, "--noEmit", "--strict", "--types", "tarvex",
+                               "--target", "es2022", ...resolution], { cwd: project });
+    assert.equal(compiled.stdout.toString() + compiled.stderr.toString(), "", resolution.join(" "));
+    assert.equal(compiled.status, 0);
+  }
 });

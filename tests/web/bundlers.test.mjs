@@ -1,0 +1,185 @@
+// The npm package in a web app: a small app that imports run() from the
+// installed tarball is bundled by esbuild, Vite, webpack and Rollup, none
+// with a plugin for the module, and each bundle is loaded from a local
+// server in Chromium and in Firefox ESR, where its results must be the
+// native command's, byte for byte.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { extname, join, resolve } from "node:path";
+import { after, before, test } from "node:test";
+
+import { launchChromium } from "./chromium.mjs";
+import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
+
+const deps = resolve(process.env.TARVEX_WEB_DEPS);
+const fromDeps = createRequire(join(deps, "package.json"));
+
+// The first vector is the README's own; the rest reach every argument kind.
+const vectors = [["255", "=16"], ...edgeCaseVectors().slice(0, 80), ...generatedVectors(120, 23)];
+
+const APP = `import { run } from "tarvex";
+const vectors = ${JSON.stringify(vectors)};
+globalThis.tarvexResults = vectors.map((args) => run(args));
+`;
+
+// Each bundler builds app.js in project into the folder out, with a page
+// that loads what it built.
+const bundlers = {
+  async esbuild(project, out) {
+    await fromDeps("esbuild").build({
+      entryPoints: [join(project, "app.js")], bundle: true, format: "esm", platform: "browser",
+      outfile: join(out, "app.js"), logLevel: "warning", absWorkingDir: project,
+    });
+    writePage(out, "module");
+  },
+  async Vite(project, out) {
+    const { build } = await import(fromDeps.resolve("vite"));
+    await build({ root: project, base: "./", configFile: false, logLevel: "warn",
+                  build: { outDir: out, emptyOutDir: true } });
+  },
+  async webpack(project, out) {
+    const webpack = fromDeps("webpack");
+    const stats = await new Promise((done, fail) =>
+      webpack({ mode: "production", context: project, entry: "./app.js", target: "web",
+                output: { path: out, filename: "app.js" } },
+              (error, result) => (error ? fail(error) : done(result))));
+    assert.ok(!stats.hasErrors(), stats.toString("errors-only"));
+    writePage(out, "text/javascript");
+  },
+  async Rollup(project, out) {
+    const { rollup } = fromDeps("rollup");
+    const { nodeResolve } = fromDeps("@rollup/plugin-node-resolve");
+    const bundle = await rollup({ input: join(project, "app.js"),
+                                  plugins: [nodeResolve({ browser: true, rootDir: project })] });
+    await bundle.write({ file: join(out, "app.js"), format: "es" });
+    await bundle.close();
+    writePage(out, "module");
+  },
+};
+
+function writePage(out, type) {
+  writeFileSync(join(out, "index.html"),
+                `<!doctype html><meta charset="utf-8"><script type="${type}" src="app.js"></script>\n`);
+}
+
+// Serves the scratch folder on a free port of the loopback interface.
+function serve(root) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+  const server = createServer((request, response) => {
+    const path = join(root, decodeURIComponent(new URL(request.url, "http://x").pathname));
+    try {
+      const body = readFileSync(path.endsWith("/") ? join(path, "index.html") : path);
+      response.writeHead(200, { "content-type": types[extname(path) || ".html"] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
+}
+
+let scratch;
+let server;
+const built = [];
+before(async () => {
+  scratch = mkdtempSync(join(tmpdir(), "tarvex-bundlers-"));
+  const exec = (file, args, cwd) => execFileSync(file, args, { cwd, stdio: ["ignore", "pipe", "inherit"] });
+  exec("npm", ["pack", "--pack-destination", scratch, "--loglevel=error"], process.env.TARVEX_NPM_STAGE);
+  const tarball = join(scratch, readdirSync(scratch).find((file) => file.endsWith(".tgz")));
+  const project = join(scratch, "app");
+  execFileSync("mkdir", [project]);
+  writeFileSync(join(project, "package.json"), JSON.stringify({ name: "app", private: true, type: "module" }));
+  exec("npm", ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error", tarball], project);
+  writeFileSync(join(project, "app.js"), APP);
+  writeFileSync(join(project, "index.html"),
+                '<!doctype html><meta charset="utf-8"><script type="module" src="/app.js"></script>\n');
+  for (const [name, bundle] of Object.entries(bundlers)) {
+    const out = join(scratch, `dist-${name}`);
+    await bundle(project, out);
+    built.push(name);
+  }
+  server = await serve(scratch);
+});
+after(() => {
+  server?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+test("every bundle is built for the browser, without Node's modules", () => {
+  assert.deepEqual(built, Object.keys(bundlers));
+  for (const name of built) {
+    const out = join(scratch, `dist-${name}`);
+    const code = readdirSync(out, { recursive: true }).filter((file) => file.endsWith(".js"))
+      .map((file) => readFileSync(join(out, file), "utf8")).join("\n");
+    assert.doesNotMatch(code, /node:fs|require\(["']fs["']\)/, `${name}'s bundle reaches for Node`);
+  }
+});
+
+const expected = vectors.map(runNative);
+
+async function chromium() {
+  const browser = await launchChromium(deps);
+  return {
+    async results(url) {
+      const page = await browser.newPage();
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      await page.goto(url);
+      await page.waitForFunction(() => globalThis.tarvexResults, null, { timeout: 20000 })
+        .catch(() => assert.fail(`no results: ${errors.join("; ")}`));
+      const results = await page.evaluate(() => globalThis.tarvexResults);
+      await page.close();
+      return results;
+    },
+    close: () => browser.close(),
+  };
+}
+
+async function firefox() {
+  const puppeteer = fromDeps("puppeteer-core");
+  const browser = await puppeteer.launch({
+    browser: "firefox", executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
+  });
+  return {
+    async results(url) {
+      const page = await browser.newPage();
+      const errors = [];
+      page.on("pageerror", (error) => errors.push(error.message));
+      await page.goto(url);
+      await page.waitForFunction(() => globalThis.tarvexResults, { timeout: 20000 })
+        .catch(() => assert.fail(`no results: ${errors.join("; ")}`));
+      const results = await page.evaluate(() => globalThis.tarvexResults);
+      await page.close();
+      return results;
+    },
+    close: () => browser.close(),
+  };
+}
+
+for (const [browserName, start] of [["Chromium", chromium], ["Firefox ESR", firefox]]) {
+  test(`${browserName}: each bundle gives what the native command gives`, async () => {
+    const browser = await start();
+    try {
+      for (const name of built) {
+        const { port } = server.address();
+        const results = await browser.results(`http://127.0.0.1:${port}/dist-${name}/`);
+        assert.equal(results[0].stdout, "255 base 10 = FF base 16\n", `${name} in ${browserName}`);
+        let differing = 0;
+        for (const [i, args] of vectors.entries()) {
+          try {
+            assert.deepEqual(results[i], expected[i]);
+          } catch (error) {
+            if (++differing <= 3) console.log(`${name} in ${browserName}, ${JSON.stringify(args)}:\n${error.message}`);
+          }
+        }
+        assert.equal(differing, 0, `${name} in ${browserName}: ${differing} of ${vectors.length} vectors differ`);
+      }
+    } finally {
+      await browser.close();
+    }
+  });
+}
