@@ -73,11 +73,12 @@ char* strerror(int code)
         {EROFS, "Read-only file system"},
         {ENOMEM, "Out of memory"},
     };
+    const char* text = "Unknown error";
     for (const Text& t : TEXTS) {
         if (t.code == code)
-            return const_cast<char*>(
-                t.text);  // NOLINT(cppcoreguidelines-pro-type-const-cast): C's signature
+            text = t.text;
     }
-    return const_cast<char*>("Unknown error");  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    // C's signature hands out a char* that its callers must not write through.
+    return const_cast<char*>(text);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 }
