@@ -207,6 +207,43 @@ TEST_F(PosixShimWrites, AFileGetsTheLinesInOneBlock)
     EXPECT_EQ(logged_writes(), "1 42\n");
 }
 
+// The npm package's bin, which no preloaded shim reaches: Node loads a
+// script first that logs each of its writes to the standard streams.
+TEST(PosixNodeWrites, ATerminalGetsEachLineAsItEnds)
+{
+    if (!under_node())
+        GTEST_SKIP() << "the npm package's bin: PosixShimWrites has the native command";
+    char log_name[] = "/tmp/tarvex-writes-XXXXXX";
+    char script_name[] = "/tmp/tarvex-log-writes-XXXXXX.cjs";
+    const int log_fd = mkstemp(log_name);
+    const int script_fd = mkstemps(script_name, 4);
+    ASSERT_GE(log_fd, 0);
+    ASSERT_GE(script_fd, 0);
+    close(log_fd);
+    close(script_fd);
+    std::ofstream(script_name)
+        << "const fs = require('node:fs');\n"
+           "const writeSync = fs.writeSync;\n"
+           "fs.writeSync = (fd, ...rest) => {\n"
+           "  const taken = writeSync(fd, ...rest);\n"
+           "  if (fd === 1 || fd === 2)\n"
+           "    fs.appendFileSync(process.env.TARVEX_WRITE_LOG, `${fd} ${taken}\\n`);\n"
+           "  return taken;\n"
+           "};\n";
+    Conditions conditions;
+    conditions.output = Output::terminal;
+    conditions.environment = {std::string("NODE_OPTIONS=--require=") + script_name,
+                              std::string("TARVEX_WRITE_LOG=") + log_name};
+    const RunResult result = run_tarvex({"1", "=2", "=3"}, conditions);
+    std::stringstream logged;
+    logged << std::ifstream(log_name).rdbuf();
+    unlink(log_name);
+    unlink(script_name);
+    EXPECT_EQ(result.out, "1 base 10 = 1 base 2\n1 base 10 = 1 base 3\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(logged.str(), "1 21\n1 21\n");
+}
+
 // The harness itself: a command that writes without end fails its test
 // instead of filling the disk.
 TEST(Harness, StopsACommandThatWritesWithoutEnd)

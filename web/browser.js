@@ -4,6 +4,8 @@
 // them, and compiled at load without waiting, as browsers allow for a
 // module this small.
 import { runModule } from "./host.js";
+
+export { OutputTooLargeError } from "./host.js";
 import moduleBytes from "./tarvex.wasm";
 
 const compiled = new WebAssembly.Module(moduleBytes);

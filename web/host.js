@@ -190,28 +190,74 @@ function checkedOptions(options) {
   return options;
 }
 
+// Thrown by run() when a stream, or both in the order written, would pass
+// the longest string that the JavaScript engine can hold (some 512 MiB in
+// V8): onWrite then takes the output as it comes, of any size.
+export class OutputTooLargeError extends Error {
+  constructor(what) {
+    super(`tarvex: ${what} would pass the longest string this JavaScript engine holds; ` +
+          "give run() an onWrite callback to take the output write by write");
+    this.name = "OutputTooLargeError";
+  }
+}
+
+// text + more, or OutputTooLargeError where the engine cannot make it.
+function joined(text, more, what) {
+  try {
+    return text + more;
+  } catch (error) {
+    throw error instanceof RangeError ? new OutputTooLargeError(what) : error;
+  }
+}
+
+const STREAM_NAMES = { 1: "standard output", 2: "standard error" };
+
 // Runs the command with args, an array (or any iterable) of strings, and
-// returns what it wrote: { stdout, stderr, output, status }, output being
-// both streams in the order written. onWrite(fd, bytes), when given, sees
-// a copy of each write as it happens. Each write is decoded once, and the
-// three strings share the pieces.
+// returns { stdout, stderr, output, status }, output being both streams in
+// the order written, made only when it is read. Each write is decoded once,
+// and the strings share the pieces: what run() keeps is the text, once.
+// With onWrite(fd, bytes), each write goes to it as it happens, as a copy
+// that it may keep, and no text is kept: the three strings are empty, and
+// the output may be of any size.
 export function runModule(compiled, args, options) {
   const { onWrite } = checkedOptions(options);
   const argv = argumentBytes(args);
+  if (onWrite) {
+    const status = execute(compiled, argv, (fd, bytes) => {
+      onWrite(fd, bytes.slice());
+      return bytes.length;
+    }, () => false);
+    return { stdout: "", stderr: "", output: "", status };
+  }
+
   const decoders = { 1: streamDecoder(), 2: streamDecoder() };
   const texts = { 1: "", 2: "" };
-  let output = "";
+  const pieces = [];  // fd, text, fd, text... in the order written
+  const keep = (fd, text) => {
+    if (text === "") return;
+    texts[fd] = joined(texts[fd], text, STREAM_NAMES[fd]);
+    pieces.push(fd, text);
+  };
   const status = execute(compiled, argv, (fd, bytes) => {
-    const text = decoders[fd].decode(bytes);
-    texts[fd] += text;
-    output += text;
-    onWrite?.(fd, bytes.slice());
+    keep(fd, decoders[fd].decode(bytes));
     return bytes.length;
   }, () => false);
-  for (const fd of [1, 2]) {
-    const rest = decoders[fd].end();
-    texts[fd] += rest;
-    output += rest;
-  }
-  return { stdout: texts[1], stderr: texts[2], output, status };
+  keep(1, decoders[1].end());
+  keep(2, decoders[2].end());
+
+  const result = { stdout: texts[1], stderr: texts[2], output: "", status };
+  // Most callers read stdout alone, and one stream needs no second string.
+  Object.defineProperty(result, "output", {
+    enumerable: true,
+    configurable: true,
+    get() {
+      let output = texts[2] === "" ? texts[1] : texts[1] === "" ? texts[2] : "";
+      if (output === "") {
+        for (let i = 0; i < pieces.length; i += 2) output = joined(output, pieces[i + 1], "the output");
+      }
+      Object.defineProperty(result, "output", { value: output, enumerable: true, writable: true });
+      return output;
+    },
+  });
+  return result;
 }

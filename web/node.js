@@ -4,6 +4,8 @@ import { readFileSync } from "node:fs";
 
 import { runModule } from "./host.js";
 
+export { OutputTooLargeError } from "./host.js";
+
 const compiled = new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url)));
 
 export function run(args, options) {

@@ -23,7 +23,7 @@ const run = (args, options) => runModule(compiled, args, options);
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
-const status = document.getElementById("status");
+const statusBox = document.getElementById("status");
 const copied = document.getElementById("copied");
 const hint = document.getElementById("hint");
 const more = document.getElementById("more");
@@ -44,8 +44,11 @@ const SHOWN_LINES = 2000;
 // announced and becomes a history entry.
 const SETTLE_MS = 700;
 
-// What the command wrote for the current line, all of it.
-let written = "";
+// What the command wrote for the current line: every write's bytes, in
+// order, and how many lines they hold. The page shows the first lines;
+// Copy and Download give all of it, and no string of the whole is made
+// until Copy asks for one, so that any output can be downloaded.
+let written = { chunks: [], total: 0, shown: "" };
 
 // Both streams in the order written, each run of writes to one stream a
 // piece of its own; messages in spans of their own. Only the first
@@ -53,33 +56,38 @@ let written = "";
 function show(line) {
   const { words, dropped } = withoutPrompt(splitWords(line));
   const pieces = [];
+  const chunks = [];
+  const wrote = { 1: false, 2: false };
   const decoder = new TextDecoder();  // one a run: a character split between writes stays whole
+  let total = 0;
   let lines = 0;
-  let result;
+  let status;
+  const keep = (fd, bytes) => {
+    chunks.push(bytes);
+    wrote[fd] = true;
+    for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1)) ++total;
+    if (lines >= SHOWN_LINES) return;
+    let text = decoder.decode(bytes, { stream: true });
+    for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) {
+      if (++lines === SHOWN_LINES) {
+        text = text.slice(0, at + 1);
+        break;
+      }
+    }
+    const last = pieces[pieces.length - 1];
+    if (last && last.fd === fd) last.text += text;
+    else pieces.push({ fd, text });
+  };
   try {
-    result = run(words, {
-      onWrite(fd, bytes) {
-        if (lines >= SHOWN_LINES) return;
-        let text = decoder.decode(bytes, { stream: true });
-        for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) {
-          if (++lines === SHOWN_LINES) {
-            text = text.slice(0, at + 1);
-            break;
-          }
-        }
-        const last = pieces[pieces.length - 1];
-        if (last && last.fd === fd) last.text += text;
-        else pieces.push({ fd, text });
-      },
-    });
+    status = run(words, { onWrite: keep }).status;
   } catch (error) {
     // Words the command cannot be given, such as one holding a NUL: a
     // message, and no status, since the command did not run.
-    pieces.length = 0;
-    pieces.push({ fd: 2, text: `${error.message.replace(/^tarvex: /, "")}\n` });
-    result = { stdout: "", stderr: pieces[0].text, output: pieces[0].text, status: "none" };
+    pieces.length = chunks.length = total = lines = 0;
+    keep(2, new TextEncoder().encode(`${error.message.replace(/^tarvex: /, "")}\n`));
+    status = "none";
   }
-  written = result.output;
+  written = { chunks, total, shown: pieces.map((piece) => piece.text).join("") };
   output.replaceChildren(
     ...pieces.map(({ fd, text }) => {
       if (fd === 1) return document.createTextNode(text);
@@ -89,21 +97,15 @@ function show(line) {
       return span;
     }),
   );
-  const total = lineCount(written);
   more.hidden = total <= lines;
   more.textContent = `… and ${(total - lines).toLocaleString("en")} more lines: Copy output and ` +
                      "Download give them all.";
-  status.textContent = String(result.status);
-  const advice = line.trim() === "" ? null : hintFor(words, dropped, result);
+  statusBox.textContent = String(status);
+  const ran = { printed: wrote[1] && status !== "none", messages: wrote[2] };
+  const advice = line.trim() === "" ? null : hintFor(words, dropped, ran);
   hint.hidden = advice === null;
   hint.textContent = advice ?? "";
   return { total, advice };
-}
-
-function lineCount(text) {
-  let count = 0;
-  for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) ++count;
-  return count;
 }
 
 // What the live region says once typing settles: the hint, or the first
@@ -112,7 +114,7 @@ function lineCount(text) {
 function announcement(line, shown) {
   if (line.trim() === "") return "The command line is empty: the help is below.";
   if (shown.advice) return shown.advice;
-  const first = written.slice(0, written.indexOf("\n") + 1 || undefined).trim();
+  const first = written.shown.slice(0, written.shown.indexOf("\n") + 1 || undefined).trim();
   if (first === "") return "No output.";
   return shown.total > 1 ? `${first}, and ${shown.total - 1} more lines.` : first;
 }
@@ -267,7 +269,7 @@ for (const button of document.querySelectorAll("[data-command]")) {
 }
 document.getElementById("copy").addEventListener("click", async () => {
   try {
-    await navigator.clipboard.writeText(written);
+    await navigator.clipboard.writeText(await new Blob(written.chunks).text());
   } catch {
     // Without the clipboard interface: the shown lines, selected and copied.
     const range = document.createRange();
@@ -282,7 +284,7 @@ document.getElementById("copy").addEventListener("click", async () => {
 });
 document.getElementById("download").addEventListener("click", () => {
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([written], { type: "text/plain" }));
+  link.href = URL.createObjectURL(new Blob(written.chunks, { type: "text/plain" }));
   link.download = "tarvex-output.txt";
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);

@@ -1,12 +1,15 @@
 // Types of the tarvex package, the same for import and for require.
 
-/** What one run of the command wrote, and how it ended. */
+/**
+ * What one run of the command wrote, and how it ended. With onWrite the
+ * writes go to it alone, and the three texts are empty.
+ */
 export interface RunResult {
   /** Standard output: the result lines, or the help text. */
   stdout: string;
   /** Standard error: the messages, such as "Invalid number: abc\n". */
   stderr: string;
-  /** Both streams in the order the command wrote them. */
+  /** Both streams in the order the command wrote them, made when first read. */
   output: string;
   /**
    * 0 after a normal run, also when some numbers were rejected, and after
@@ -20,6 +23,7 @@ export interface RunOptions {
   /**
    * Sees each write as it happens: fd is 1 for standard output, 2 for
    * standard error, and bytes (UTF-8) is a copy that the callback may keep.
+   * run() then keeps no text of the output, which may be of any size.
    */
   onWrite?: (fd: 1 | 2, bytes: Uint8Array) => void;
 }
@@ -37,8 +41,19 @@ export interface RunOptions {
  *   is neither an object nor null, or onWrite is not a function.
  * @throws {RangeError} when an argument holds a NUL character ("\0"),
  *   which no command-line argument can hold.
+ * @throws {OutputTooLargeError} without onWrite, when a stream would pass
+ *   the longest string the JavaScript engine can hold.
  */
 export function run<Args extends Iterable<string>>(
   args: Args extends string | String ? never : Args,
   options?: RunOptions | null,
 ): RunResult;
+
+/**
+ * Thrown by run() without onWrite when a stream, or the output read as one,
+ * would pass the longest string the JavaScript engine can hold (some
+ * 512 MiB in V8). With onWrite, any output can be taken.
+ */
+export class OutputTooLargeError extends Error {
+  name: "OutputTooLargeError";
+}

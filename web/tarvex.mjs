@@ -1,4 +1,5 @@
-// The npm package's ES module entry: the same run() as require("tarvex").
+// The npm package's ES module entry on Node: the same run() as
+// require("tarvex"), so that both module systems share one instance.
 import tarvex from "./tarvex.cjs";
 
-export const { run } = tarvex;
+export const { run, OutputTooLargeError } = tarvex;

@@ -304,9 +304,18 @@ test("links stay readable, a line break is a space, and Back returns to the last
   await page.goBack();
   await page.waitForFunction(() => document.getElementById("command").value === "#16 FF =2");
   assert.equal((await shown()).output, "FF base 16 = 11111111 base 2\n");
-  // A lone surrogate, which no link can hold, still runs.
-  await page.fill("#command", "5\uD800 =2");
-  assert.equal((await shown()).output, "Invalid number: 5\uFFFD\n");
+  // A lone surrogate, which no link can hold, still runs, and once it
+  // settles the link and the live region follow it, as U+FFFD.
+  // Set in the page: the driver would send it as U+FFFD already.
+  await page.evaluate(() => {
+    const field = document.getElementById("command");
+    field.value = "5\uD800 =2";
+    field.dispatchEvent(new Event("input"));
+  });
+  await page.keyboard.press("Enter");
+  assert.deepEqual(await shown(), { output: "Invalid number: 5\uFFFD\n", status: 0,
+                                    field: "5\uD800 =2", hash: "#5%EF%BF%BD%20=2" });
+  assert.equal(await page.locator("#announce").textContent(), "Invalid number: 5\uFFFD");
 });
 
 test("light, dark and phone-width screenshots", async () => {

@@ -3,7 +3,8 @@
 // byte for byte; what run() refuses; then the npm package, installed
 // offline from its tarball.
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { once } from "node:events";
 import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -12,7 +13,9 @@ import { pathToFileURL } from "node:url";
 
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
-const { run } = await import(pathToFileURL(process.env.TARVEX_MODULE));
+const { run, OutputTooLargeError } = await import(pathToFileURL(process.env.TARVEX_MODULE));
+// The host's own routines, for the tests that reach below run().
+const host = await import(new URL("../../web/host.js", import.meta.url));
 
 function expectSameAsNative(vectors) {
   let differing = 0;
@@ -98,15 +101,82 @@ test("onWrite sees every write as it happens, with bytes it may keep", () => {
   const result = run(["5", "abc", "=2"], { onWrite: (fd, bytes) => writes.push([fd, bytes]) });
   const text = writes.map(([fd, bytes]) => `${fd}:${Buffer.from(bytes)}`).join("");
   assert.equal(text, "1:5 base 10 = 101 base 2\n2:Invalid number: abc\n");
-  assert.equal(result.output, "5 base 10 = 101 base 2\nInvalid number: abc\n");
-  writes[0][1].fill(0);  // a copy: the result is untouched
-  assert.equal(result.stdout, "5 base 10 = 101 base 2\n");
+  // The writes went to onWrite alone: run() kept no text of them.
+  assert.deepEqual(result, { stdout: "", stderr: "", output: "", status: 0 });
+
+  // Bytes kept from the first writes stay as written while later writes
+  // fill the same memory: 21,000 lines take a dozen writes.
+  const kept = [];
+  const many = [...Array.from({ length: 600 }, (_, i) => String(i * 7919)), "=2-36"];
+  run(many, { onWrite: (fd, bytes) => kept.push(bytes) });
+  assert.ok(kept.length > 5, `only ${kept.length} writes`);
+  assert.ok(Buffer.concat(kept).equals(Buffer.from(runNative(many).stdout)), "kept bytes changed");
+});
+
+test("a character split between two writes of a long message stays whole", () => {
+  // A message goes out in pieces of 256 bytes: each length of the start
+  // puts the split at another byte of a two-, three- or four-byte character.
+  const vectors = [];
+  for (const character of ["é", "€", "𝄞", "é€𝄞"]) {
+    for (let start = 0; start < 60; ++start)
+      vectors.push(["x".repeat(start) + character.repeat(120), "=2"]);
+  }
+  expectSameAsNative(vectors);
+});
+
+test("an argument block that ends at the end of the module's memory is taken", () => {
+  // "tarvex", the number and "=2", each with its NUL, after four pointers:
+  // the number of 65,509 bytes ends them exactly at the end of a page.
+  for (const zeros of [65507, 65508, 65509]) {
+    const number = "0".repeat(zeros) + "7";
+    assert.equal(run([number, "=2"]).stdout, "7 base 10 = 111 base 2\n", `${zeros + 1} digits`);
+  }
+});
+
+test("output past the longest string: an error of its own without onWrite, all of it with", () => {
+  // 542,850,000 bytes, past V8's 536,870,888 characters of one string.
+  const args = ["*31", ...Array(165000).fill("9/7"), "=2-36"];
+  assert.throws(() => run(args), (error) => error instanceof OutputTooLargeError &&
+                /^tarvex: standard output would pass .* onWrite/.test(error.message));
+  let bytes = 0;
+  let lines = 0;
+  const status = run(args, {
+    onWrite(fd, written) {
+      bytes += written.length;
+      for (let at = written.indexOf(10); at >= 0; at = written.indexOf(10, at + 1)) ++lines;
+    },
+  }).status;
+  assert.deepEqual({ bytes, lines, status }, { bytes: 542850000, lines: 165000 * 35, status: 0 });
+});
+
+test("a failed write reaches the engine as its errno, and the message names it", () => {
+  const failures = [
+    ["ENOSPC", "No space left on device"],
+    ["EFBIG", "File too large"],
+    ["EIO", "I/O error"],
+    ["EDQUOT", "Quota exceeded"],
+    ["EBADF", "Bad file descriptor"],
+    ["EACCES", "Permission denied"],
+    ["EWHAT", "I/O error"],  // a code that is no errno: taken for an I/O error
+    [undefined, "I/O error"],  // a failure without a code
+  ];
+  const compiled = new WebAssembly.Module(readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")));
+  for (const [code, reason] of failures) {
+    let messages = "";
+    const errno = host.errnoOfCode(code);
+    const status = host.execute(compiled, host.argumentBytes(["255", "=16"]), (fd, bytes) => {
+      if (fd === 1) return -errno;
+      messages += Buffer.from(bytes);
+      return bytes.length;
+    }, () => false);
+    assert.deepEqual({ messages, status }, { messages: `Write error: ${reason}\n`, status: 1 }, code);
+  }
+  assert.equal(host.ERRNO_NAMES[host.errnoOfCode("EPIPE")], "PIPE");
 });
 
 // The host's side of each call, probed by a module of a few bytes whose
 // start calls fd_write with four values from its data and exits with what
 // the call returned: a bad range or descriptor is an errno, never a throw.
-const host = await import(new URL("../../web/host.js", import.meta.url));
 
 function fdWriteProbe(data) {
   const text = (name) => [name.length, ...Buffer.from(name)];
@@ -215,6 +285,20 @@ test("the installed package in a CommonJS project: require() and the bin", () =>
   assert.equal(spawnSync(bin, ["=1"]).status, 1);
   // npx runs the same bin.
   assert.equal(exec("npx", ["--offline", "tarvex", "7", "=2"], project), "7 base 10 = 111 base 2\n");
+});
+
+test("the installed bin ends by SIGPIPE when the reader of either stream goes away", async () => {
+  const bin = join(scratch, "commonjs", "node_modules", ".bin", "tarvex");
+  // Lines to standard output, or messages to standard error, with that
+  // stream's reader gone before the first write: the parent sees the
+  // signal itself, as for the native command, not an exit status.
+  for (const [fd, args] of [[1, ["7", "=2-36"]], [2, ["x", "y", "=2"]]]) {
+    const child = spawn(bin, args, { stdio: ["ignore", "pipe", "pipe"] });
+    child.stdio[fd].destroy();
+    child.stdio[3 - fd].resume();
+    const [status, signal] = await once(child, "exit");
+    assert.deepEqual({ status, signal }, { status: null, signal: "SIGPIPE" }, `reader of ${fd} gone`);
+  }
 });
 
 test("the installed package in an ES module project: import", () => {
