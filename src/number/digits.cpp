@@ -2,6 +2,7 @@
 #include "number/digits.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -150,6 +151,32 @@ struct AnyBaseTables {
 };
 AnyBaseTables DIGIT_TABLES[MAX_BASE + 1];
 ByteBits BYTE_BITS;
+
+// Whether each base's tables are made, base 2's being BYTE_BITS: one
+// thread makes them, and no reader sees them half made. The module has
+// one thread, where these are plain loads and stores; a threaded test of
+// a compact build has more.
+enum TableState : int { NOT_MADE, BEING_MADE, MADE };
+std::atomic<int> TABLE_STATES[MAX_BASE + 1];
+
+// Makes the tables of base with make, unless they are made; returns once
+// they are.
+template <typename Make>
+void make_tables_once(int base, Make make)
+{
+    std::atomic<int>& state = TABLE_STATES[base];
+    if (state.load(std::memory_order_acquire) == MADE)
+        return;
+    int expected = NOT_MADE;
+    if (state.compare_exchange_strong(expected, BEING_MADE, std::memory_order_acquire)) {
+        make();
+        state.store(MADE, std::memory_order_release);
+        return;
+    }
+    while (state.load(std::memory_order_acquire) != MADE) {
+        // another thread is making them
+    }
+}
 #else
 template <std::uint32_t BASE>
 constexpr BaseTables<BASE> base_tables()
@@ -281,19 +308,18 @@ constexpr std::array<DigitWriter, sizeof...(OFFSET)> digit_writers(std::index_se
 #if defined(TARVEX_COMPACT)
 char* write_digits(char* out, std::uint32_t value, int base)
 {
-    TARVEX_CHECK(base >= MIN_BASE && base <= MAX_BASE, "a base reaching the digit writer is 2..36");
+    TARVEX_CHECK(base >= MIN_BASE && base <= MAX_BASE,
+                 "a base reaching the digit writers is 2..36");
     // Each base's tables are made when it is first written, so that a run
     // pays only for the bases it uses: a page starts the module at every
-    // keystroke. A table not yet made is all zeros.
+    // keystroke.
     if (base == 2) {
-        if (BYTE_BITS.chars[0] == '\0')
-            fill_byte_bits(BYTE_BITS);
+        make_tables_once(base, [] { fill_byte_bits(BYTE_BITS); });
         return write_binary(out, value);
     }
     const auto b = static_cast<std::uint32_t>(base);
     AnyBaseTables& t = DIGIT_TABLES[b];
-    if (t.fewest_digits[0] == 0)
-        fill_tables(b, t.largest, t.fewest_digits, t.pairs);
+    make_tables_once(base, [b, &t] { fill_tables(b, t.largest, t.fewest_digits, t.pairs); });
     return write_pairs(out, value, b, t, [square = b * b](Wide rest) { return rest / square; });
 }
 #else
