@@ -41,8 +41,8 @@ page_bytes         the page, bytes                                              
 page_first_ms      ms from navigation to the first result                       max 100
 page_script        script start to first result: the page / with a do-nothing module max 1.25
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
-node_bin           per line: the npm bin less Node taking the arguments / native  max 1.8
-node_run           per line: run() with its stdout read / native                 max 3.5
+node_bin           per line: the npm bin / native, both started from C            max 3
+node_run           per line: run() with its stdout read / native started from C   max 3
 node_memory        peak MiB of the npm bin writing 200 MB                        max 120
 '
 missed=0
@@ -255,11 +255,11 @@ report page_run_ms "$run" "the field's input handler, the command and the render
 echo
 echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
 package=build/wasm/npm
-read -r nn nb no nr bin_ratio run_ratio < <(node bench/node_timing.mjs "$tarvex" \
+read -r nn nb nr bin_ratio run_ratio < <(node bench/node_timing.mjs "$spawn_loop" "$tarvex" \
   "$package/cli.cjs" "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
 report node_bin "$bin_ratio" \
-  "median of 25 interleaved rounds' ratios; ns a line, medians: native $nn, bin $nb, of which Node's own for the arguments $no"
-report node_run "$run_ratio" "the same; run() $nr ns a line, its stdout made flat"
+  "median of 25 interleaved rounds' ratios, each side less its own 1 =2; ns a line, medians: native $nn, bin $nb"
+report node_run "$run_ratio" "the same; run() $nr ns a line, its stdout made flat, less its own 1 =2"
 mapfile -t sevenths < <(yes 9/7 | head -n 62000)
 report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
   "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"

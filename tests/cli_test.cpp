@@ -199,6 +199,15 @@ TEST(Errors, RejectedNumbersAreReportedAndSkipped)
     });
 }
 
+// The texts one after another: how the tables below build the lines they expect.
+template <typename... Texts>
+std::string joined(const Texts&... texts)
+{
+    std::string out;
+    (out += ... += texts);
+    return out;
+}
+
 // What the decimal reading of a setting gives for a text: white space, a
 // sign, digits up to the first other character, clamped to 32-bit int.
 struct DecimalCase {
@@ -249,7 +258,7 @@ TEST(Settings, DecimalsReadAlikeInEveryPlace)
         const std::string places = "*" + text;
         const std::string input_base = "#" + text;
         const std::string output_base = "=" + text;
-        const std::string output_range = "=" + text + "-" + text;
+        const std::string output_range = joined("=", text, "-", text);
         const std::vector<CliCase> cases = {
             c.value >= 1 && c.value <= 31
                 ? CliCase{{places.c_str(), "1/3"},
@@ -262,7 +271,7 @@ TEST(Settings, DecimalsReadAlikeInEveryPlace)
                           "Places must be between 1 and 31: " + places + "\n",
                           1},
             is_base ? CliCase{{input_base.c_str(), "10", "=10"},
-                              "10 base " + value + " = " + value + " base 10\n",
+                              joined("10 base ", value, " = ", value, " base 10\n"),
                               "",
                               0}
                     : CliCase{{input_base.c_str(), "10", "=10"}, "", bad_base, 1},
@@ -296,13 +305,13 @@ TEST(WholeNumbers, ReadInEveryBase)
         const std::string ten_line = "10" + label + std::to_string(base) + " base 10\n";
         const std::string top_line = top + label + std::to_string(base - 1) + " base 10\n";
         CliCase c{{input_base.c_str(), "10", top.c_str(), top_lower.c_str()},
-                  ten_line + ten_line + top_line + top_line + top_line + top_line,
+                  joined(ten_line, ten_line, top_line, top_line, top_line, top_line),
                   "",
                   0};
         if (base < 36) {
             c.args.push_back(beyond.c_str());
             c.args.push_back(beyond_lower.c_str());
-            c.err = "Invalid number: " + beyond + "\nInvalid number: " + beyond_lower + "\n";
+            c.err = joined("Invalid number: ", beyond, "\nInvalid number: ", beyond_lower, "\n");
         }
         c.args.push_back("=10");
         c.args.push_back("=10");
@@ -502,10 +511,10 @@ TEST(Fractions, SmallDenominatorsInEveryBase)
         const std::string label = " base " + std::to_string(base);
         const std::string two = base == 2 ? "10" : "2";
         const std::string lines[] = {
-            "1.1" + label + " = 1.1" + label + "\n",
-            two + label + " = " + two + label + "\n",
-            "1/1 (1)" + label + " = 1/1 (1)" + label + "\n",
-            "1 1/10 (1.1)" + label + " = 1 1/10 (1.1)" + label + "\n",
+            joined("1.1", label, " = 1.1", label, "\n"),
+            joined(two, label, " = ", two, label, "\n"),
+            joined("1/1 (1)", label, " = 1/1 (1)", label, "\n"),
+            joined("1 1/10 (1.1)", label, " = 1 1/10 (1.1)", label, "\n"),
         };
         std::string out;
         for (const std::string& line : lines)
