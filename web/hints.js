@@ -1,26 +1,123 @@
-// What the page says when a command line printed nothing or only
-// messages: why, in plain words, and what to add.
+// What the page says beside the output when a command line printed nothing,
+// or only messages, or dropped something: why, in plain words, and what to
+// write instead. Each kind of mistake is one row of HINTS.
 
-const BASE_WORDS = { hex: 16, bin: 2, oct: 8, dec: 10 };
+const BASE_NAMES = {
+  hex: 16, hexadecimal: 16, bin: 2, binary: 2, oct: 8, octal: 8, dec: 10, decimal: 10,
+};
+const PREFIXES = { x: 16, b: 2, o: 8 };
+const LINK_WORDS = ["to", "in", "into", "as"];
+const DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-// A hint in plain words when the command printed nothing or only
-// messages: why, and what to add. Null when there is nothing to say. ran
-// tells whether the command printed to its output and wrote messages.
+// The groups of a command line as the command walks them: the numbers,
+// each with the input base it is read in, and the output base words that
+// end them.
+export function groupsOf(words) {
+  const groups = [];
+  let at = words[0]?.startsWith("*") ? 1 : 0;
+  while (at < words.length) {
+    const group = { numbers: [], outputs: [], inputBase: 10 };
+    while (at < words.length && !words[at].startsWith("=")) {
+      if (words[at].startsWith("#")) {
+        group.inputBase = Number.parseInt(words[at].slice(1), 10);
+        if (++at === words.length || words[at].startsWith("=")) break;
+      }
+      group.numbers.push({ text: words[at++], base: group.inputBase });
+    }
+    while (at < words.length && words[at].startsWith("=")) group.outputs.push(words[at++]);
+    groups.push(group);
+  }
+  return groups;
+}
+
+// The smallest base whose digits a word is made of, with at most one point
+// (null when it is no such word).
+function baseOfDigits(text) {
+  const digits = text.toLowerCase().replace(/^[+-]/, "");
+  if (!/^[0-9a-z]*([.,][0-9a-z]*)?$/.test(digits) || !/[0-9a-z]/.test(digits)) return null;
+  let top = 1;
+  for (const c of digits) top = Math.max(top, DIGITS.indexOf(c));
+  return top + 1;
+}
+
+const quoted = (word) => `“${word}”`;
+const numbersOf = (line) => line.groups.flatMap((group) => group.numbers);
+const rejected = (line, word) => line.ran.rejected.has(word);
+
+// Each row: a function of the line, { words, groups, ran, dropped }, that
+// says its hint, or nothing. ran holds what the command did: whether it
+// printed (printed), wrote messages (messages), the arguments it rejected
+// (rejected) and its status.
+export const HINTS = [
+  // A pasted prompt.
+  (line) => line.dropped &&
+    `The page leaves out the leading “${line.dropped}”: the command line starts after it.`,
+  (line) => line.words.unclosedQuote &&
+    `A ${line.words.unclosedQuote} quote is not closed, so the rest of the line is one word: ` +
+    `close it with another ${line.words.unclosedQuote}.`,
+  // "ff" in base 10: its digits belong to a larger base.
+  (line) => numbersOf(line).filter(({ text, base }) => rejected(line, text) &&
+                                    !/^[+-]?0[xbo]/i.test(text) && baseOfDigits(text) > base &&
+                                    !/^\d+(\.\d*)?e[+-]?\d+$/i.test(text) &&
+                                    !(text.toLowerCase() in BASE_NAMES) && !LINK_WORDS.includes(text))
+    .map(({ text, base }) => {
+      const digits = baseOfDigits(text);
+      const needed = digits <= 10 ? 10 : digits <= 16 ? 16 : digits;
+      return `${quoted(text)} is not a base-${base} number: write #${needed} before it, ` +
+             `or set From base to ${needed}.`;
+    }).join(" "),
+  // "0xFF", "0b1010", "0o17": the prefix says the base, which the command takes from #.
+  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /^[+-]?0[xbo]./i.test(text))
+    .map(({ text }) => {
+      const base = PREFIXES[text.replace(/^[+-]/, "")[1].toLowerCase()];
+      const digits = text.replace(/^([+-]?)0[xbo]/i, "$1");
+      return `${quoted(text)}: the base comes before the number here. Write #${base} ${digits}, ` +
+             `or ${digits} with From base ${base}.`;
+    }).join(" "),
+  // Base names, bare or after "=": "hex", "=hex", "in binary".
+  (line) => line.words.filter((word) => word.replace(/^=/, "").toLowerCase() in BASE_NAMES)
+    .map((word) => `${quoted(word)} is written =${BASE_NAMES[word.replace(/^=/, "").toLowerCase()]} ` +
+                   "here: an output base starts with “=” and names the base by its number.")
+    .join(" "),
+  (line) => line.words.filter((word) => LINK_WORDS.includes(word.toLowerCase()))
+    .map((word) => `Leave out ${quoted(word)}: the output base alone says where to, as in 255 =16.`)
+    .join(" "),
+  // "255 = 16": the "=" stands alone; "255=16": nothing before it.
+  (line) => line.words.some((word, at) => word === "=" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
+    "Write the output base with no space after “=”, as =16.",
+  (line) => line.words.filter((word) => rejected(line, word) && /^[^=#*].*=\d/.test(word))
+    .map((word) => `Put a space before “=” in ${quoted(word)}: ${word.replace("=", " =")}.`).join(" "),
+  // "1e3": no exponents.
+  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /^\d+(\.\d*)?e[+-]?\d+$/i.test(text))
+    .map(({ text }) => `${quoted(text)} has an exponent, which the command does not read: ` +
+                       `write the number out, as ${Number(text)}.`).join(" "),
+  // An input base or output bases without a number.
+  (line) => !line.ran.printed && line.groups.filter((group) => group.numbers.length === 0)
+    .map((group) => (group.outputs.length > 0
+      ? "Write a number before the output base, as in 255 =16."
+      : `Write a number after #${group.inputBase}, as in #16 FF =10.`))[0],
+  // Numbers, no output base and no fraction: they went to their own base.
+  (line) => !line.ran.printed && !line.ran.messages && line.ran.status === 0 &&
+    line.groups.some((group) => group.numbers.length > 0 && group.outputs.length === 0) &&
+    "Add an output base, such as =16, to see the number in that base.",
+  // "255 =10", "#16 FF =16": the same base in and out.
+  (line) => !line.ran.printed && !line.ran.messages && line.ran.status === 0 &&
+    line.groups.filter((group) => group.numbers.length > 0 && group.outputs.length === 1 &&
+                                  Number.parseInt(group.outputs[0].slice(1), 10) === group.inputBase)
+      .map((group) => `The number is in base ${group.inputBase} already: choose another output ` +
+                      `base, such as =${group.inputBase === 16 ? 10 : 16}.`)[0],
+  // "-5": the minus is dropped, and the line says so only by its absence.
+  (line) => numbersOf(line).some(({ text }) => /^-[^-]/.test(text) && !rejected(line, text)) &&
+    "The minus sign is dropped: the command converts the number without it.",
+];
+
+// The hints for a line, joined, or null when there is nothing to say.
 export function hintFor(words, dropped, ran) {
-  const hints = [];
-  if (dropped) hints.push(`The page leaves out the leading “${dropped}”: the command line starts after it.`);
-  if (ran.printed) return hints.join(" ") || null;
-  if (words.unclosedQuote) {
-    hints.push(`A ${words.unclosedQuote} quote is not closed, so the rest of the line is one word: ` +
-               `close it with another ${words.unclosedQuote}.`);
+  const line = { words, dropped, ran, groups: groupsOf(words) };
+  const said = [];
+  for (const row of HINTS) {
+    const hint = row(line);
+    if (hint && !said.includes(hint)) said.push(hint);
   }
-  for (const word of words) {
-    const base = BASE_WORDS[word.toLowerCase()];
-    if (base) hints.push(`“${word}” is written =${base} here: an output base starts with “=”.`);
-  }
-  // Numbers, no message and no output base: the numbers went to their own base.
-  const hasNumber = words.some((word) => !/^[=#*]/.test(word));
-  if (!ran.messages && hasNumber && !words.some((word) => word.startsWith("=")))
-    hints.push("Add an output base, such as =16, to see the number in that base.");
-  return hints.join(" ") || null;
+  return said.join(" ") || null;
 }

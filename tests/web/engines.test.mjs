@@ -12,6 +12,7 @@ import { join, resolve } from "node:path";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
+import { HINT_ROWS } from "./hint-rows.mjs";
 import { commandLine, edgeCaseVectors, generatedVectors, randomSource, runNative } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -154,6 +155,7 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
                      ["#16 FF =10", "FF base 16 = 255 base 10\n"]);
     assert.match(await engine.evaluate(hintOf, "255"), /Add an output base, such as =16/);
     assert.match(await engine.evaluate(hintOf, "255 to hex"), /“hex” is written =16/);
+    for (const [line, hint] of HINT_ROWS) assert.match(await engine.evaluate(hintOf, line) ?? "", hint, line);
 
     // A phone: the first answer in view, no line cut, nothing sideways.
     await engine.phone();

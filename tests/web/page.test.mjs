@@ -9,6 +9,7 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { launchChromium } from "./chromium.mjs";
+import { HINT_ROWS, wordsOf } from "./hint-rows.mjs";
 import { commandLine, generatedVectors, randomSource, runNative } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -143,6 +144,8 @@ test("the field has focus on load, and the keyboard alone reaches the controls",
   await page.keyboard.press("Tab");  // the help, just below the field
   await page.keyboard.press("Enter");
   assert.equal(await page.evaluate(() => document.getElementById("help-box").open), true);
+  await page.keyboard.press("Tab");  // the help text, which scrolls by keyboard
+  assert.equal(await page.evaluate(() => document.activeElement.id), "help");
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "copy");
   for (let i = 0; i < 4 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i)
@@ -186,16 +189,102 @@ test("the guided row, by keyboard: a number, its base and the bases to show", as
   assert.equal(got.field, "#16 FF =10");
   assert.equal(got.output, "FF base 16 = 255 base 10\n");
 
-  // The command line shows in the row where the row can show it, and the
-  // row says so where it cannot.
+});
+
+const boxes = () => page.evaluate(() => ({
+  number: document.getElementById("guided-number").value,
+  from: document.getElementById("guided-from").value,
+  to: document.getElementById("guided-to").value,
+  note: !document.getElementById("guided-note").hidden,
+  line: document.getElementById("command").value,
+}));
+
+// The boxes show the command line where they can, and are empty, with a
+// note that says so, where they cannot: they never show what does not run.
+test("the boxes agree with the command line after each kind of edit, and after Back", async () => {
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   await page.fill("#command", "#8 17 =2-36");
-  assert.deepEqual(await page.evaluate(() => [
-    document.getElementById("guided-number").value, document.getElementById("guided-from").value,
-    document.getElementById("guided-to").value, document.getElementById("guided-note").hidden]),
-  ["17", "8", "all", true]);
-  await page.fill("#command", "*3 1/3 =2 =3");
-  assert.equal(await page.evaluate(() => document.getElementById("guided-note").hidden), false);
-  assert.equal(await page.evaluate(() => document.getElementById("guided-number").value), "17");
+  assert.deepEqual(await boxes(), { number: "17", from: "8", to: "all", note: false, line: "#8 17 =2-36" });
+  await page.keyboard.press("Enter");
+  // A line that says more than the boxes can hold, and one that says less.
+  for (const line of ["*3 1/3 =2 =3", "10 =16 20 =2", "255"]) {
+    await page.fill("#command", line);
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await boxes(), { number: "", from: "10", to: "common", note: true, line }, line);
+  }
+  // A base chosen in the empty row leaves the hand-typed line alone.
+  await page.fill("#command", "10 =16 20 =2");
+  await page.keyboard.press("Enter");
+  await page.focus("#guided-to");
+  await page.keyboard.press("ArrowDown");
+  assert.equal((await boxes()).line, "10 =16 20 =2");
+  await page.focus("#guided-from");
+  await page.keyboard.type("2");
+  assert.equal((await boxes()).line, "10 =16 20 =2");
+  // Back brings the line and the boxes back together, at every step.
+  for (const line of ["255", "10 =16 20 =2", "*3 1/3 =2 =3"]) {
+    await page.goBack();
+    await page.waitForFunction((want) => document.getElementById("command").value === want, line);
+    assert.deepEqual(await boxes(), { number: "", from: "10", to: "common", note: true, line }, line);
+  }
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById("command").value === "#8 17 =2-36");
+  assert.deepEqual(await boxes(), { number: "17", from: "8", to: "all", note: false, line: "#8 17 =2-36" });
+});
+
+test("an invalid From base is marked beside its box, and the line says what runs", async () => {
+  await page.selectOption("#guided-to", "common");
+  for (const from of ["1", "40", "-16", "16.5", "1e1"]) {
+    await page.fill("#guided-number", "FF");
+    await page.fill("#guided-from", from);
+    const got = await page.evaluate(() => ({
+      invalid: document.getElementById("guided-from").getAttribute("aria-invalid"),
+      said: !document.getElementById("guided-from-error").hidden,
+      line: document.getElementById("command").value,
+    }));
+    assert.deepEqual(got, { invalid: "true", said: true, line: "FF =2 =8 =10 =16" }, from);
+  }
+  await page.fill("#guided-from", "16");
+  assert.equal(await page.evaluate(() => document.getElementById("guided-from").getAttribute("aria-invalid")), "false");
+  assert.equal(await page.evaluate(() => document.getElementById("guided-from-error").hidden), true);
+});
+
+test("the To list by keyboard: typing a base's number selects it", async () => {
+  for (const [typed, base] of [["16", "16"], ["2", "2"], ["8", "8"], ["36", "36"], ["10", "10"]]) {
+    await page.fill("#guided-number", "255");
+    await page.focus("#guided-to");
+    await page.keyboard.type(typed);
+    assert.equal(await page.evaluate(() => document.getElementById("guided-to").value), base, typed);
+    await page.waitForTimeout(1100);  // a pause: the next keys make a new number
+  }
+  const labels = await page.evaluate(() => [...document.getElementById("guided-to").options].map((o) => o.text));
+  assert.deepEqual(labels.slice(0, 3), ["Common: 2, 8, 10 and 16", "All: 2 to 36", "2, binary"]);
+  assert.ok(labels.includes("16, hexadecimal"));
+});
+
+test("arrow steps through a box make one history entry once they settle", async () => {
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#255 =2 =8 =10 =16`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.focus("#guided-to");
+  for (let i = 0; i < 16; ++i) await page.keyboard.press("ArrowDown");
+  await page.waitForTimeout(900);
+  assert.equal((await boxes()).line, "255 =16");
+  // One Back returns to where the steps began.
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById("command").value !== "255 =16");
+  assert.equal((await boxes()).line, "255 =2 =8 =10 =16");
+});
+
+test("typing on a fresh page replaces the example", async () => {
+  await page.goto("about:blank");
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  assert.equal((await shown()).field, "255 =16");
+  await page.keyboard.type("1000 =2");
+  assert.equal((await shown()).output, "1000 base 10 = 1111101000 base 2\n");
 });
 
 test("hints beside the output say why nothing came and what to add", async () => {
@@ -203,12 +292,13 @@ test("hints beside the output say why nothing came and what to add", async () =>
     ["255", "", /Add an output base, such as =16/],
     ["255 16", "", /Add an output base, such as =16/],
     ["255 to hex", "Invalid number: to\nInvalid number: hex\n", /“hex” is written =16/],
-    ["255 =2 BIN", "255 base 10 = 11111111 base 2\nInvalid number: BIN\n", null],
+    ["255 =2 BIN", "255 base 10 = 11111111 base 2\nInvalid number: BIN\n", /“BIN” is written =2/],
     ["7 oct", "Invalid number: oct\n", /“oct” is written =8/],
     ["'3 1/3 =3", "Invalid number: 3 1/3 =3\n", /' quote is not closed/],
     ["$ tarvex 255 =16", "255 base 10 = FF base 16\n", /leaves out the leading “\$ tarvex”/],
     ["tarvex 255 =16", "255 base 10 = FF base 16\n", /leaves out the leading “tarvex”/],
     ["255 =16", "255 base 10 = FF base 16\n", null],
+    ...HINT_ROWS.map(([line, hint]) => [line, runNative(wordsOf(line)).output, hint]),
   ];
   for (const [line, output, hint] of cases) {
     await page.fill("#command", line);

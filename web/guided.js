@@ -1,0 +1,132 @@
+// The guided row: a number, the base it is written in and the bases to
+// show, written into the command line, which stays what runs and what a
+// link holds. The boxes show the command line whenever they can, and are
+// visibly empty when they cannot: they never show what does not run.
+import { splitWords } from "./words.js";
+
+const guided = {
+  number: document.getElementById("guided-number"),
+  from: document.getElementById("guided-from"),
+  fromError: document.getElementById("guided-from-error"),
+  to: document.getElementById("guided-to"),
+  swap: document.getElementById("guided-swap"),
+  note: document.getElementById("guided-note"),
+};
+
+// The To list: each label starts with its base, so that typing the number
+// selects it, and names the common bases.
+const BASE_NAMES = { 2: "binary", 8: "octal", 10: "decimal", 16: "hexadecimal" };
+const OUTPUTS = { common: ["=2", "=8", "=10", "=16"], all: ["=2-36"] };
+for (const [value, label] of [["common", "Common: 2, 8, 10 and 16"], ["all", "All: 2 to 36"]])
+  guided.to.append(new Option(label, value));
+for (let base = 2; base <= 36; ++base)
+  guided.to.append(new Option(BASE_NAMES[base] ? `${base}, ${BASE_NAMES[base]}` : String(base), String(base)));
+guided.to.value = "common";
+
+// Keys typed in the To list further apart than this start a new number.
+const TYPING_PAUSE_MS = 1000;
+
+export const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
+
+// The numbers of the number box: words, except that "3 1/3", a mixed
+// fraction, is one number.
+function guidedNumbers(text) {
+  const trimmed = text.trim();
+  if (/^[^\s/]+\s+[^\s/]+\/[^\s/]+$/.test(trimmed)) return [`'${trimmed}'`];
+  return trimmed === "" ? [] : trimmed.split(/\s+/).map((w) => (/['"\\]/.test(w) ? `'${w.replaceAll("'", "'\\''")}'` : w));
+}
+
+// A From base that is no base is marked, and said beside the box: until it
+// is mended, the command line reads the number in base 10.
+function markFrom() {
+  const invalid = guided.from.value !== "" && !validBase(guided.from.value);
+  guided.from.setAttribute("aria-invalid", String(invalid));
+  guided.fromError.hidden = !invalid;
+}
+
+function lineFromBoxes() {
+  const numbers = guidedNumbers(guided.number.value);
+  if (numbers.length === 0) return "";
+  const from = validBase(guided.from.value) ? Number(guided.from.value) : 10;
+  const to = OUTPUTS[guided.to.value] ?? [`=${guided.to.value}`];
+  return [...(from === 10 ? [] : [`#${from}`]), ...numbers, ...to].join(" ");
+}
+
+function showBoxesCleared(cleared) {
+  guided.note.hidden = !cleared;
+  guided.swap.disabled = cleared || !validBase(guided.to.value);
+}
+
+// Shows the command line in the boxes where they can hold it: an input
+// base, numbers, and one of the row's choices of output bases. Otherwise
+// they are emptied, and the note says why.
+export function guidedFromLine(line) {
+  const words = splitWords(line);
+  let at = 0;
+  let from = 10;
+  if (/^#\d+$/.test(words[0] ?? "") && validBase(words[0].slice(1))) from = Number(words[at++].slice(1));
+  const numbers = [];
+  while (at < words.length && !/^[=#*]/.test(words[at])) numbers.push(words[at++]);
+  const outputs = words.slice(at).join(" ");
+  const to = Object.keys(OUTPUTS).find((key) => OUTPUTS[key].join(" ") === outputs) ??
+             (/^=\d+$/.test(outputs) && validBase(outputs.slice(1)) ? outputs.slice(1) : null);
+  const fits = words.unclosedQuote === "" && to !== null && numbers.length > 0 &&
+               numbers.every((n) => n !== "" && (numbers.length === 1 || !/\s/.test(n)));
+  if (fits) {
+    guided.number.value = numbers.join(" ");
+    guided.from.value = String(from);
+    guided.to.value = to;
+  } else {
+    guided.number.value = "";
+    guided.from.value = "10";
+    guided.to.value = "common";
+  }
+  markFrom();
+  showBoxesCleared(!fits && line.trim() !== "");
+}
+
+// Wires the row to the command line: field is the command line, update()
+// shows what it runs, settle() makes it a history entry at once.
+export function setUpGuided(field, update, settle) {
+  for (const control of [guided.number, guided.from, guided.to]) {
+    control.addEventListener("input", () => {
+      markFrom();
+      // Empty boxes hold no command: a base chosen in them waits for a number.
+      if (control !== guided.number && guided.number.value.trim() === "") return;
+      field.value = lineFromBoxes();
+      showBoxesCleared(false);
+      update();
+    });
+  }
+  // Digits typed in the To list select the base they make: "1", "6" is 16
+  // whatever is selected, where a list's own search would go to the next
+  // label that starts with what was typed.
+  let typed = "";
+  let typedAt = 0;
+  guided.to.addEventListener("keydown", (event) => {
+    if (!/^\d$/.test(event.key) || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    typed = (event.timeStamp - typedAt < TYPING_PAUSE_MS ? typed : "") + event.key;
+    typedAt = event.timeStamp;
+    if (!validBase(typed) || guided.to.value === typed) return;
+    guided.to.value = typed;
+    guided.to.dispatchEvent(new Event("input", { bubbles: true }));
+  });
+  guided.number.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") settle();
+  });
+  document.getElementById("guided").addEventListener("submit", (event) => {
+    event.preventDefault();
+    settle();
+  });
+  guided.swap.addEventListener("click", () => {
+    if (!validBase(guided.to.value)) return;
+    const from = validBase(guided.from.value) ? guided.from.value : "10";
+    guided.from.value = guided.to.value;
+    guided.to.value = from;
+    markFrom();
+    field.value = lineFromBoxes();
+    update();
+    settle();
+  });
+}

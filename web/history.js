@@ -1,0 +1,45 @@
+// The command line in the page's address: a link holds it, and each
+// settled result is a history entry that Back returns to.
+
+// A link keeps the command line readable: "=", "#", "*", "/", ",", "+",
+// ":" and the like stay as they are; spaces and what else a URL cannot
+// hold as it stands are encoded, and "%" itself.
+// A lone surrogate, which no URL can hold, goes as U+FFFD.
+export function fragmentOf(line) {
+  const whole = line.toWellFormed ? line.toWellFormed() : line.replace(/[\uD800-\uDFFF]/g, "\uFFFD");
+  return "#" + encodeURIComponent(whole).replace(/%(2[1346-9A-CF]|3[ABDF]|40)/g, decodeURIComponent);
+}
+
+// The command line that the address holds. A line break in a link becomes
+// a space: the field holds one line.
+export function commandInFragment() {
+  const text = location.hash.slice(1);
+  let line;
+  try {
+    line = decodeURIComponent(text);
+  } catch {
+    line = text;  // not percent-encoded: taken as it stands
+  }
+  return line.replace(/\r\n|[\r\n]/g, " ");
+}
+
+// Makes line the address's own as a new history entry, unless it is so
+// already. WebKit refuses more than some hundred history changes in a few
+// seconds; a refused change is left for the next.
+export function keepInHistory(line) {
+  const hash = fragmentOf(line);
+  try {
+    if (location.hash !== hash) history.pushState(null, "", hash);
+  } catch {
+    // refused: the address keeps what it had
+  }
+}
+
+// The same, in place of the current entry, as for the first result.
+export function replaceInHistory(line) {
+  try {
+    history.replaceState(null, "", fragmentOf(line));
+  } catch {
+    // the address keeps what it had
+  }
+}
