@@ -55,10 +55,19 @@ function update() {
 function keepAnswerInView() {
   const viewport = window.visualViewport;
   const typing = document.activeElement;
-  if (!viewport || !typing || typing === document.body || !output.firstChild) return;
-  const answer = output.getBoundingClientRect().top + 24 - viewport.offsetTop;  // its first line
+  // The first line's text: the output's own, or a message's in its span.
+  const first = output.firstChild;
+  const text = first?.nodeType === Node.TEXT_NODE ? first : first?.firstChild;
+  if (!viewport || !typing || typing === document.body || !text) return;
+  const range = document.createRange();
+  range.selectNodeContents(text);
+  const end = text.textContent.indexOf("\n");
+  if (end >= 0) range.setEnd(text, end);
+  const lines = range.getClientRects();
+  if (lines.length === 0) return;
+  const answer = lines[lines.length - 1].bottom - viewport.offsetTop;
   const box = typing.getBoundingClientRect().top - viewport.offsetTop;
-  const past = answer - viewport.height;
+  const past = answer + 8 - viewport.height;
   if (past > 0) window.scrollBy(0, Math.min(past, Math.max(0, box - 8)));
 }
 window.visualViewport?.addEventListener("resize", keepAnswerInView);

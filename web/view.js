@@ -13,7 +13,7 @@ const more = document.getElementById("more");
 // The page shows this many lines of the output at most, so that a
 // keystroke stays quick whatever the command writes; Copy and Download
 // give all of it.
-export const SHOWN_LINES = 2000;
+export const SHOWN_LINES = 1000;
 // The hints read this much of the messages, enough for any line typed by hand.
 const MESSAGES_READ = 1 << 16;
 

@@ -31,7 +31,7 @@ async function firefox() {
   const page = await browser.newPage();
   return {
     open: (url) => page.goto(url),
-    phone: () => page.setViewport({ width: 360, height: 740 }),
+    phone: (height = 740) => page.setViewport({ width: 360, height }),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
     close: () => browser.close(),
   };
@@ -66,7 +66,7 @@ async function webkit() {
   const at = `/session/${session.sessionId}`;
   return {
     open: (url) => call("POST", `${at}/url`, { url }),
-    phone: () => call("POST", `${at}/window/rect`, { width: 360, height: 740 }),
+    phone: (height = 740) => call("POST", `${at}/window/rect`, { width: 360, height }),
     evaluate: (source, arg) => call("POST", `${at}/execute/sync`, {
       script: `return (${source})(arguments[0]);`, args: [arg] }),
     close: async () => {
@@ -122,6 +122,23 @@ const firstAnswer = String(() => {
            wide: document.documentElement.scrollWidth > innerWidth };
 });
 
+// Types number into the Number box, and tells whether its first answer
+// and the box itself are in the visual viewport.
+const typeNumber = String((number) => {
+  const box = document.getElementById("guided-number");
+  box.focus();
+  box.value = number;
+  box.dispatchEvent(new Event("input"));
+  const view = window.visualViewport ?? { offsetTop: 0, height: innerHeight };
+  const text = document.getElementById("output").firstChild;
+  const range = document.createRange();
+  range.setStart(text, 0);
+  range.setEnd(text, text.textContent.indexOf("\n"));
+  const lines = range.getClientRects();
+  return { answerInView: lines[lines.length - 1].bottom - view.offsetTop <= view.height,
+           boxInView: box.getBoundingClientRect().top - view.offsetTop >= 0 };
+});
+
 const engines = [];
 after(() => Promise.all(engines.map((engine) => engine.close())));
 
@@ -162,5 +179,11 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     await engine.open(`${pageUrl}#${encodeURIComponent("*31 '3 1/7' =2-36")}`);
     await sleep(500);
     assert.deepEqual(await engine.evaluate(firstAnswer), { inView: true, cut: false, wide: false });
+
+    // With an on-screen keyboard's 420 pixels left, typing in the Number box.
+    await engine.phone(420);
+    await engine.open(`${pageUrl}#`);
+    await sleep(500);
+    assert.deepEqual(await engine.evaluate(typeNumber, "255"), { answerInView: true, boxInView: true });
   });
 }

@@ -4,6 +4,7 @@
 // guided row, the hints, the phone layout, the live region, a huge output,
 // links and history.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -337,6 +338,30 @@ test("on a 360 by 740 phone the first answer is in view and no line is cut", asy
   await page.setViewportSize({ width: 1000, height: 900 });
 });
 
+// An on-screen keyboard leaves a phone some 420 pixels: typing in the
+// Number box, the first answer and the box itself both stay in view.
+test("on a 360 by 420 phone, typing a number keeps its first answer in view", async () => {
+  await page.setViewportSize({ width: 360, height: 420 });
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.focus("#guided-number");
+  await page.keyboard.type("255");
+  const layout = await page.evaluate(() => {
+    const view = window.visualViewport;
+    const text = document.getElementById("output").firstChild;
+    const range = document.createRange();
+    range.setStart(text, 0);
+    range.setEnd(text, text.textContent.indexOf("\n"));
+    const lineBoxes = range.getClientRects();
+    return { answer: lineBoxes[lineBoxes.length - 1].bottom - view.offsetTop, height: view.height,
+             box: document.getElementById("guided-number").getBoundingClientRect().top - view.offsetTop };
+  });
+  assert.ok(layout.answer <= layout.height, `the first answer ends at ${layout.answer} of ${layout.height}`);
+  assert.ok(layout.box >= 0, `the Number box starts at ${layout.box}`);
+  await page.setViewportSize({ width: 1000, height: 900 });
+});
+
 test("the live region speaks once typing settles, and briefly for an empty field", async () => {
   await page.evaluate(() => {
     window.announced = [];
@@ -357,23 +382,26 @@ test("the live region speaks once typing settles, and briefly for an empty field
   assert.ok(announced[0].length < 60, `an empty field announced ${announced[0].length} characters`);
 });
 
-test("a 70,000-line command line keeps each keystroke quick, and Download gives every line", async () => {
+test("a 70,000-line command line paints each keystroke within 50 ms, and Download gives every line", async () => {
   const numbers = Array.from({ length: 2000 }, (_, i) => String(i * 7919));
   const line = `${numbers.join(" ")} =2-36`;
   await page.fill("#command", line);
-  const times = await page.evaluate(() => {
+  // From the keystroke to the next paint: the frame after the one that
+  // renders what the input handler changed.
+  const times = await page.evaluate(async () => {
     const field = document.getElementById("command");
     const spent = [];
-    for (let i = 0; i < 5; ++i) {
+    for (let i = 0; i < 9; ++i) {
       field.value = i % 2 ? field.value.slice(0, -1) : `${field.value} `;
       const start = performance.now();
       field.dispatchEvent(new Event("input"));
+      await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
       spent.push(performance.now() - start);
     }
     return spent.sort((a, b) => a - b);
   });
-  assert.ok(times[2] < 50, `a keystroke took ${times[2]} ms`);
-  assert.match(await page.locator("#more").textContent(), /68,000 more lines/);
+  assert.ok(times[4] < 50, `a keystroke took ${times[4]} ms to the next paint`);
+  assert.match(await page.locator("#more").textContent(), /69,000 more lines/);
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
   const { readFile } = await import("node:fs/promises");
   const saved = await readFile(await download.path(), "utf8");
@@ -406,6 +434,35 @@ test("links stay readable, a line break is a space, and Back returns to the last
   assert.deepEqual(await shown(), { output: "Invalid number: 5\uFFFD\n", status: 0,
                                     field: "5\uD800 =2", hash: "#5%EF%BF%BD%20=2" });
   assert.equal(await page.locator("#announce").textContent(), "Invalid number: 5\uFFFD");
+  // A NUL, which no argument can hold: a message of the page's, and no
+  // count of lines beyond it.
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#%00`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  assert.equal(await page.evaluate(() => document.getElementById("more").hidden), true);
+  assert.equal(await page.locator("#status-words").textContent(), "The command did not run");
+});
+
+// axe-core, run in the page itself: evaluated by the driver, which the
+// page's Content-Security-Policy does not reach.
+test("axe-core finds no violation with Help open, on a desk and a phone, light and dark", async () => {
+  const axe = readFileSync(join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"), "utf8");
+  for (const [width, height] of [[1000, 900], [360, 740]]) {
+    for (const colorScheme of ["light", "dark"]) {
+      await page.setViewportSize({ width, height });
+      await page.emulateMedia({ colorScheme });
+      await page.goto("about:blank");
+      await page.goto(`${pageUrl}#${encodeURIComponent("FF =10")}`);
+      await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+      await page.evaluate(() => (document.getElementById("help-box").open = true));
+      await page.evaluate(axe);
+      const violations = await page.evaluate(async () =>
+        (await window.axe.run(document)).violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`));
+      assert.deepEqual(violations, [], `${width} x ${height}, ${colorScheme}`);
+    }
+  }
+  await page.emulateMedia({ colorScheme: "light" });
+  await page.setViewportSize({ width: 1000, height: 900 });
 });
 
 test("light, dark and phone-width screenshots", async () => {
