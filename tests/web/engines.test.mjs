@@ -122,6 +122,45 @@ const firstAnswer = String(() => {
            wide: document.documentElement.scrollWidth > innerWidth };
 });
 
+// Types line into the command line; returns the boxes, whether the note
+// shows, and the From box's aria-invalid.
+const boxesAfter = String((line) => {
+  const field = document.getElementById("command");
+  field.value = line;
+  field.dispatchEvent(new Event("input"));
+  const box = (id) => document.getElementById(id);
+  return [box("guided-number").value, box("guided-from").value, box("guided-to").value,
+          !box("guided-note").hidden, box("guided-from").getAttribute("aria-invalid")];
+});
+
+// FF in the Number box and from in the From box; returns aria-invalid,
+// whether the message beside it is hidden, and the command line.
+const fromMarked = String((from) => {
+  const set = (id, value) => {
+    const control = document.getElementById(id);
+    control.value = value;
+    control.dispatchEvent(new Event("input"));
+  };
+  document.getElementById("guided-to").value = "common";
+  set("guided-number", "FF");
+  set("guided-from", from);
+  return [document.getElementById("guided-from").getAttribute("aria-invalid"),
+          document.getElementById("guided-from-error").hidden, document.getElementById("command").value];
+});
+
+// 255 in the Number box, then keys typed in the To list, one at a time;
+// returns the command line.
+const typeInTo = String((keys) => {
+  document.getElementById("guided-from").value = "10";
+  const number = document.getElementById("guided-number");
+  number.value = "255";
+  number.dispatchEvent(new Event("input"));
+  const to = document.getElementById("guided-to");
+  to.focus();
+  for (const key of keys) to.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+  return document.getElementById("command").value;
+});
+
 // Types number into the Number box, and tells whether its first answer
 // and the box itself are in the visual viewport.
 const typeNumber = String((number) => {
@@ -173,6 +212,24 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     assert.match(await engine.evaluate(hintOf, "255"), /Add an output base, such as =16/);
     assert.match(await engine.evaluate(hintOf, "255 to hex"), /“hex” is written =16/);
     for (const [line, hint] of HINT_ROWS) assert.match(await engine.evaluate(hintOf, line) ?? "", hint, line);
+
+    // The boxes: what the line holds, or empty; a From base that is none, marked.
+    assert.deepEqual(await engine.evaluate(boxesAfter, "#8 17 =2-36"), ["17", "8", "all", false, "false"]);
+    assert.deepEqual(await engine.evaluate(boxesAfter, "10 =16 20 =2"), ["", "10", "common", true, "false"]);
+    assert.deepEqual(await engine.evaluate(fromMarked, "40"), ["true", false, "FF =2 =8 =10 =16"]);
+    assert.deepEqual(await engine.evaluate(fromMarked, "16"), ["false", true, "#16 FF =2 =8 =10 =16"]);
+    // Digits typed in the To list select the base they make.
+    assert.equal(await engine.evaluate(typeInTo, ["1", "6"]), "255 =16");
+    await sleep(1100);  // a pause: the next keys make a new number
+    assert.equal(await engine.evaluate(typeInTo, ["2"]), "255 =2");
+
+    // On a fresh page the example is selected, so that typing replaces it.
+    await engine.open(pageUrl.replace(/#.*$/, ""));
+    await sleep(500);
+    assert.deepEqual(await engine.evaluate(String(() => {
+      const field = document.getElementById("command");
+      return [field.value, field.selectionStart, field.selectionEnd, document.activeElement === field];
+    })), ["255 =16", 0, 7, true]);
 
     // A phone: the first answer in view, no line cut, nothing sideways.
     await engine.phone();
