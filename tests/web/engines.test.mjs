@@ -13,6 +13,7 @@ import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { HINT_ROWS } from "./hint-rows.mjs";
+import { wordsBroken } from "./layout.mjs";
 import { commandLine, edgeCaseVectors, generatedVectors, randomSource, runNative } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -236,6 +237,9 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     await engine.open(`${pageUrl}#${encodeURIComponent("*31 '3 1/7' =2-36")}`);
     await sleep(500);
     assert.deepEqual(await engine.evaluate(firstAnswer), { inView: true, cut: false, wide: false });
+    // Its longest words, of 36 characters, are answers of 31 places: each fits one row.
+    assert.deepEqual(await engine.evaluate(String(wordsBroken), 35), [],
+                   "a number of 31 places broken across rows");
 
     // With an on-screen keyboard's 420 pixels left, typing in the Number box.
     await engine.phone(420);

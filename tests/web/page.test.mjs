@@ -11,6 +11,7 @@ import { pathToFileURL } from "node:url";
 
 import { launchChromium } from "./chromium.mjs";
 import { HINT_ROWS, wordsOf } from "./hint-rows.mjs";
+import { wordsBroken } from "./layout.mjs";
 import { commandLine, generatedVectors, randomSource, runNative } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -335,6 +336,9 @@ test("on a 360 by 740 phone the first answer is in view and no line is cut", asy
             `the first answer ends at ${JSON.stringify(layout.answer)}`);
   assert.ok(layout.pageWidth <= 360, `the page is ${layout.pageWidth} pixels wide`);
   assert.equal(layout.cut, false, "a line runs past the output box");
+  // Its longest words, of 36 characters, are answers of 31 places: each fits one row.
+  assert.deepEqual(await page.evaluate(wordsBroken, 35), [],
+                   "a number of 31 places broken across rows");
   await page.setViewportSize({ width: 1000, height: 900 });
 });
 
