@@ -1,11 +1,12 @@
-// Builds the single-file page: index.html with the module (base64) and one
-// module script, page.js and what it imports bundled and minified by
-// esbuild, inlined, and a Content-Security-Policy that lets run exactly
-// those inline parts and forbids every request.
+// Builds the single-file page: index.html with the module (deflated, in
+// base64) and one module script, page.js and what it imports bundled and
+// minified by esbuild, inlined, and a Content-Security-Policy that lets run
+// exactly those inline parts and forbids every request.
 //
 //   node build-page.mjs TOOLS_DIR INDEX_HTML PAGE_JS TARVEX_WASM OUT_HTML
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
+import { deflateRawSync } from "node:zlib";
 
 import { TARGET, loadEsbuild } from "./bundle.mjs";
 
@@ -43,5 +44,5 @@ const policy = [
 // Function replacements, so that no "$" in the texts is read as a pattern.
 writeFileSync(out, html
   .replace("@CSP@", () => policy)
-  .replace("@WASM_BASE64@", () => readFileSync(wasm).toString("base64"))
+  .replace("@WASM_BASE64@", () => deflateRawSync(readFileSync(wasm), { level: 9 }).toString("base64"))
   .replace("@SCRIPT@", () => script));

@@ -58,10 +58,10 @@ const encoder = new TextEncoder();
 // in UTF-8, each ended by a NUL, in one block, and how many there are. Only
 // strings, and none that holds a NUL, which would cut it short there. One
 // encoding of the whole: an encoding a word costs a hundred times more.
-export function argumentBytes(args) {
+export function argumentBytes(args, caller = "run()") {
   if (args == null || typeof args === "string" || args instanceof String ||
       typeof args[Symbol.iterator] !== "function")
-    throw new TypeError('tarvex: run() takes an array of strings, such as ["255", "=16"]');
+    throw new TypeError(`tarvex: ${caller} takes an array of strings, such as ["255", "=16"]`);
   const words = ["tarvex"];
   for (const arg of args) {
     if (typeof arg !== "string")
@@ -79,8 +79,9 @@ export function argumentBytes(args) {
 // argv (argumentBytes) and returns its exit status. write(fd, bytes) gets
 // a view of the module's memory, valid during the call only, and returns
 // how many bytes it took, or a negative WASI errno. isTerminal(fd) tells
-// whether the descriptor is a terminal.
-export function execute(compiled, argv, write, isTerminal) {
+// whether the descriptor is a terminal. enter(exports) calls the entry:
+// the command's _start, unless another is given.
+export function execute(compiled, argv, write, isTerminal, enter = (exports) => exports._start()) {
   let memory = null;
   // Views of the memory as it is now, and the check that a range lies in it.
   const view = () => new DataView(memory.buffer);
@@ -154,7 +155,7 @@ export function execute(compiled, argv, write, isTerminal) {
   const instance = new WebAssembly.Instance(compiled, { [WASI]: imports });
   memory = instance.exports.memory;
   try {
-    instance.exports._start();
+    enter(instance.exports);
   } catch (error) {
     if (!(error instanceof Exit)) throw error;
     return error.status;
@@ -260,4 +261,85 @@ export function runModule(compiled, args, options) {
     },
   });
   return result;
+}
+
+// The working's records (the module's tarvex_working entry) as objects:
+// one for each result line, in order.
+export function parseWorking(text) {
+  const workings = [];
+  let working;
+  let table;  // the reading or division being filled
+  for (const line of text.split("\n")) {
+    const [kind, ...words] = line.split(" ");
+    const n = words.map(Number);
+    switch (kind) {
+      case "line":
+        working = { inputBase: n[0], outputBase: n[1], places: n[2], reading: [], divisions: [],
+                    carry: null, fraction: null, check: null, value: "" };
+        workings.push(working);
+        break;
+      case "read":
+        working.reading.push(table = { part: words[0], value: n[1], digits: [] });
+        break;
+      case "digit":
+        table.digits.push({ digit: words[0], value: n[1], power: n[2], term: n[3] });
+        break;
+      case "divide":
+        working.divisions.push(table = { part: words[0], value: n[1], rows: [], digits: "" });
+        break;
+      case "row":
+        table.rows.push({ dividend: n[1], quotient: n[2], remainder: n[3], digit: words[0] });
+        table.digits = words[0] + table.digits;  // read from the last row up
+        break;
+      case "carry":
+        working.carry = { numerator: n[0], denominator: n[1], units: n[2], rest: n[3], whole: n[4],
+                          sum: n[5] };
+        break;
+      case "halve":
+        working.fraction = { halved: { times: n[0], numerator: n[1], denominator: n[2] } };
+        break;
+      case "fraction":
+        working.fraction = { halved: working.fraction?.halved ?? null, numerator: n[0],
+                             denominator: n[1], rows: [], cut: null, ends: null, repeats: null };
+        break;
+      case "times":
+      case "cut": {
+        const row = { remainder: n[1], product: n[2], digit: words[0], next: n[3] };
+        if (kind === "cut") working.fraction.cut = row;
+        else working.fraction.rows.push(row);
+        break;
+      }
+      case "ends":
+        working.fraction.ends = n[0];
+        break;
+      case "repeats":
+        working.fraction.repeats = { from: n[0], length: n[1] };
+        break;
+      case "check":
+        working.check = n.length === 1 ? { whole: n[0] }
+          : { whole: n[0], numerator: n[1], count: n[2], rest: n[3] };
+        break;
+      case "value":
+        working.value = words[0];
+        break;
+    }
+  }
+  return workings;
+}
+
+// The working of result line `line` (from 0) of the command with args, or
+// null when it prints no such line; of every line when line is undefined.
+export function workingOfModule(compiled, args, line) {
+  if (line !== undefined && !(Number.isInteger(line) && line >= 0))
+    throw new TypeError(`tarvex: working() takes a line number from 0, not ${String(line)}`);
+  const argv = argumentBytes(args, "working()");
+  const decoder = new TextDecoder();
+  let text = "";
+  const wanted = line === undefined ? -1 : Math.min(line, 0x7fffffff);
+  execute(compiled, argv, (fd, bytes) => {
+    if (fd === 1) text += decoder.decode(bytes, { stream: true });
+    return bytes.length;
+  }, () => false, (exports) => exports.tarvex_working(wanted));
+  const workings = parseWorking(text + decoder.decode());
+  return line === undefined ? workings : workings[0] ?? null;
 }

@@ -2,7 +2,7 @@
 // this file, compiled at load without waiting, and run() over it.
 import { readFileSync } from "node:fs";
 
-import { runModule } from "./host.js";
+import { runModule, workingOfModule } from "./host.js";
 
 export { OutputTooLargeError } from "./host.js";
 
@@ -10,4 +10,8 @@ const compiled = new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", im
 
 export function run(args, options) {
   return runModule(compiled, args, options);
+}
+
+export function working(args, line) {
+  return workingOfModule(compiled, args, line);
 }

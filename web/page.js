@@ -2,16 +2,20 @@
 // every keystroke, and what the command wrote comes back in order. Built
 // with the modules it imports into the page's one inline script: the word
 // splitter (words.js), the hints (hints.js), the guided row (guided.js),
-// the output view (view.js) and the history (history.js).
+// the output view (view.js), the working (working.js) and the history
+// (history.js).
 import { guidedFromLine, setUpGuided } from "./guided.js";
-import { commandInFragment, keepInHistory, replaceInHistory } from "./history.js";
-import { runModule } from "./host.js";
+import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
+import { runModule, workingOfModule } from "./host.js";
 import { announcement, show, writtenFile, writtenText } from "./view.js";
+import { splitWords, withoutPrompt } from "./words.js";
+import { showWorking } from "./working.js";
 
 performance.mark("tarvex-script-start");
 
-// The module's bytes, inlined as base64 text: the browser's own decoder
-// where it has one, else atob and one pass over its characters.
+// The module's bytes, inlined compressed as base64 text, which takes less
+// than half its size: the browser's own decoder where it has one, else
+// atob and one pass over its characters; then the browser's inflater.
 function inlineModule() {
   const text = document.getElementById("tarvex-wasm").textContent.trim();
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
@@ -20,29 +24,49 @@ function inlineModule() {
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   return bytes;
 }
-
-const compiled = await WebAssembly.compile(inlineModule());
+const inflated = new Blob([inlineModule()]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
+const compiled = await WebAssembly.compile(await new Response(inflated).arrayBuffer());
 const run = (args, options) => runModule(compiled, args, options);
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
 const copied = document.getElementById("copied");
 const announce = document.getElementById("announce");
+const workingBox = document.getElementById("working-box");
+const workingLine = document.getElementById("working-line");
+const workingView = document.getElementById("working");
 
 // Typing has settled after this long without a keystroke or a step in a
 // box: the result is announced and becomes one history entry.
 const SETTLE_MS = 700;
 const EXAMPLE = "255 =16";
 
+// The result line whose working is open, from 1; 0 while it is closed.
+const workingShown = () => (workingBox.open ? Math.max(1, Math.trunc(workingLine.value) || 1) : 0);
+
 let settleTimer = 0;
 function settle() {
   clearTimeout(settleTimer);
-  keepInHistory(field.value);
+  keepInHistory(field.value, workingShown());
   announce.textContent = announcement(field.value);
+}
+
+// The working of the chosen line, worked out only while it is open.
+function updateWorking() {
+  const line = workingShown();
+  if (!line) return;
+  let working = null;
+  try {
+    working = workingOfModule(compiled, withoutPrompt(splitWords(field.value)).words, line - 1);
+  } catch {
+    // words no command can be given: the output says so, and there is no working
+  }
+  showWorking(workingView, working, line - 1);
 }
 
 function update() {
   show(field.value, run);
+  updateWorking();
   copied.textContent = "";
   clearTimeout(settleTimer);
   settleTimer = setTimeout(settle, SETTLE_MS);
@@ -81,15 +105,61 @@ field.addEventListener("keydown", (event) => {
 });
 setUpGuided(field, update, settle);
 
-// Back and a changed link show their line, in the field and the boxes alike.
+// Opens or closes the working as a link or a history entry says.
+function showWorkingOf(line) {
+  if (line) workingLine.value = line;
+  workingBox.open = line !== 0;
+  updateWorking();
+}
+
+// Back and a changed link show their line, in the field and the boxes
+// alike, and their working.
 function showFragment() {
-  const line = commandInFragment();
-  if (line === field.value) return;
+  const { line, working } = stateInFragment();
+  if (line === field.value && working === workingShown()) return;
   field.value = line;
   guidedFromLine(line);
   show(line, run);
+  showWorkingOf(working);
   announce.textContent = announcement(line);
 }
+
+// The index of the result line at a point of the output, or -1 where
+// there is none, as on a message.
+function resultLineAt(x, y) {
+  const caret = document.caretPositionFromPoint?.(x, y);
+  const range = document.caretRangeFromPoint?.(x, y);
+  const node = caret ? caret.offsetNode : range?.startContainer;
+  const offset = caret ? caret.offset : range?.startOffset;
+  if (node?.parentNode !== output) return -1;  // a message's text sits in a span
+  const breaks = (text) => text.split("\n").length - 1;
+  let lines = 0;
+  for (const child of output.childNodes) {
+    if (child === node) return lines + breaks(child.textContent.slice(0, offset));
+    if (child.nodeType === Node.TEXT_NODE) lines += breaks(child.textContent);
+  }
+  return -1;
+}
+output.addEventListener("click", (event) => {
+  const line = resultLineAt(event.clientX, event.clientY);
+  if (line < 0 || getSelection().toString() !== "") return;  // a selection is for copying
+  workingLine.value = line + 1;
+  if (workingBox.open) {
+    updateWorking();
+    settle();
+  } else {
+    workingBox.open = true;  // the toggle shows it
+  }
+});
+workingBox.addEventListener("toggle", () => {
+  updateWorking();
+  settle();
+});
+workingLine.addEventListener("input", () => {
+  updateWorking();
+  clearTimeout(settleTimer);
+  settleTimer = setTimeout(settle, SETTLE_MS);
+});
 window.addEventListener("hashchange", showFragment);
 window.addEventListener("popstate", showFragment);
 for (const button of document.querySelectorAll("[data-command]")) {
@@ -125,10 +195,12 @@ document.getElementById("download").addEventListener("click", () => {
 });
 
 const fromLink = location.href.includes("#");
-field.value = fromLink ? commandInFragment() : EXAMPLE;
+const linked = stateInFragment();
+field.value = fromLink ? linked.line : EXAMPLE;
 guidedFromLine(field.value);
 show(field.value, run);
-replaceInHistory(field.value);
+showWorkingOf(linked.working);
+replaceInHistory(field.value, workingShown());
 performance.mark("tarvex-first-result");
 field.focus();
 // The example is selected, so that what a visitor types replaces it.

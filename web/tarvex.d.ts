@@ -57,3 +57,136 @@ export function run<Args extends Iterable<string>>(
 export class OutputTooLargeError extends Error {
   name: "OutputTooLargeError";
 }
+
+/** One digit of a field as read: value × inputBase^power = term. */
+export interface ReadDigit {
+  /** The digit as the result writes it, "F" for 15. */
+  digit: string;
+  value: number;
+  power: number;
+  term: number;
+}
+
+/** A field of the number as read in its input base; its terms sum to value. */
+export interface Reading {
+  /**
+   * "whole"; "units", the second field of a sum such as 3+5; "numerator"
+   * and "denominator" of a fraction; or "point", the digits after the
+   * point, which stand for value / inputBase^digits.length, unreduced.
+   */
+  part: "whole" | "units" | "numerator" | "denominator" | "point";
+  value: number;
+  digits: ReadDigit[];
+}
+
+/** One step of a repeated division: dividend = quotient × outputBase + remainder. */
+export interface DivisionRow {
+  dividend: number;
+  quotient: number;
+  remainder: number;
+  /** The remainder's digit. */
+  digit: string;
+}
+
+/** A value carried into the output base by repeated division. */
+export interface Division {
+  /**
+   * A fraction's "whole" part, "numerator" and "denominator" as read, and
+   * "value", the whole part of the positional value.
+   */
+  part: "whole" | "numerator" | "denominator" | "value";
+  value: number;
+  /** The first row's remainder is the last digit. */
+  rows: DivisionRow[];
+  /** The digits, read from the last row up. */
+  digits: string;
+}
+
+/** Whole units carried out of numerator / denominator: numerator = units × denominator + rest. */
+export interface Carry {
+  numerator: number;
+  denominator: number;
+  units: number;
+  rest: number;
+  whole: number;
+  /** whole + units, modulo 2^32 as the command adds. */
+  sum: number;
+}
+
+/** One step of the digits after the point: remainder × outputBase = product = digit × denominator + next. */
+export interface DigitRow {
+  remainder: number;
+  product: number;
+  digit: string;
+  next: number;
+}
+
+/** The digits after the point, from the proper fraction numerator / denominator. */
+export interface FractionDigits {
+  /**
+   * Set when the command halved both terms of numerator / denominator,
+   * the fraction before the halving, this many times to keep its products
+   * in 32 bits; the digits then come from the halved fraction.
+   */
+  halved: { times: number; numerator: number; denominator: number } | null;
+  numerator: number;
+  denominator: number;
+  /** One row a digit written, at most places of them. */
+  rows: DigitRow[];
+  /** The first digit not written, when the digits were cut (never rounded). */
+  cut: DigitRow | null;
+  /** The digits end after this many, or null when they repeat. */
+  ends: number | null;
+  /**
+   * The digits repeat every length digits from digit from (counted from
+   * 1): the remainder of row from comes back in row from + length, which
+   * may lie far beyond the rows shown.
+   */
+  repeats: { from: number; length: number } | null;
+}
+
+/**
+ * The result read back: its whole digits give whole; its count digits after
+ * the point, read from the last one up, give numerator / denominator less
+ * rest / (denominator × outputBase^count), rest being 0 when they end.
+ */
+export interface Check {
+  whole: number;
+  numerator?: number;
+  count?: number;
+  rest?: number;
+}
+
+/** How the command got one result line's value, from its own arithmetic. */
+export interface Working {
+  inputBase: number;
+  outputBase: number;
+  places: number;
+  /** The fields as read: shown for an input base other than 10, a point or a fraction. */
+  reading: Reading[];
+  divisions: Division[];
+  carry: Carry | null;
+  /** Null for a whole value. */
+  fraction: FractionDigits | null;
+  check: Check;
+  /** The value as the result line writes it: "112.121121121". */
+  value: string;
+}
+
+/**
+ * The working of the result lines that run(args) prints on standard
+ * output, one for each line, in order; none for the help text.
+ * @throws {TypeError} as run() does for args.
+ */
+export function working<Args extends Iterable<string>>(
+  args: Args extends string | String ? never : Args,
+): Working[];
+/**
+ * The working of result line `line`, counted from 0 as run(args).stdout's
+ * lines are, or null when there is no such line.
+ * @throws {TypeError} when line is not a whole number from 0.
+ */
+export function working<Args extends Iterable<string>>(
+  args: Args extends string | String ? never : Args,
+  line: number,
+): Working | null;

@@ -2,4 +2,4 @@
 // require("tarvex"), so that both module systems share one instance.
 import tarvex from "./tarvex.cjs";
 
-export const { run, OutputTooLargeError } = tarvex;
+export const { run, working, OutputTooLargeError } = tarvex;

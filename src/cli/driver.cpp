@@ -10,6 +10,9 @@
 #include "cli/messages.h"
 #include "number/number.h"
 #include "output/output.h"
+#if defined(TARVEX_WORKING)
+#include "working/working.h"
+#endif
 
 namespace {
 
@@ -112,10 +115,12 @@ void convert_number(const Group& group, const char* argument)
     print_lines(line_start(group.input_base), group.output_bases, group.output_count);
 }
 
-// Converts the group's numbers, argv[start] up to argv[end]. A "#base"
-// argument sets the input base and takes the next of these as a number,
-// whatever its first character; an "=" argument has already ended them.
-void convert_group_numbers(Group& group, char* argv[], int start, int end)
+// Takes each of the group's numbers, argv[start] up to argv[end], to
+// take_number(group, argument). A "#base" argument sets the input base and
+// takes the next of these as a number, whatever its first character; an
+// "=" argument has already ended them.
+template <typename TakeNumber>
+void walk_group_numbers(Group& group, char* argv[], int start, int end, TakeNumber take_number)
 {
     for (int i = start; i < end; ++i) {
         if (argv[i][0] == '#') {
@@ -124,16 +129,13 @@ void convert_group_numbers(Group& group, char* argv[], int start, int end)
             if (++i == end)
                 break;
         }
-        convert_number(group, argv[i]);
-        // Lost output stops the command: nothing more could arrive. Lost
-        // messages do not: the lines go on, and the status becomes 1.
-        if (output_error() != 0)
-            end_command(1);
+        take_number(group, argv[i]);
     }
 }
 
-// Converts the group that starts at start; returns where the next one starts.
-int convert_group(char* argv[], int start, int argc)
+// Walks the group that starts at start; returns where the next one starts.
+template <typename TakeNumber>
+int walk_group(char* argv[], int start, int argc, TakeNumber take_number)
 {
     Group group{DEFAULT_BASE, {}, 0};
     int numbers_end = start;
@@ -147,8 +149,17 @@ int convert_group(char* argv[], int start, int argc)
     if (group.output_count == 0)
         group.output_bases[group.output_count++] = DEFAULT_BASE;
 
-    convert_group_numbers(group, argv, start, numbers_end);
+    walk_group_numbers(group, argv, start, numbers_end, take_number);
     return next;
+}
+
+// Reads the places argument, when there is one; returns where the groups start.
+int read_places_if_any(char* argv[])
+{
+    if (argv[1][0] != '*')
+        return 1;
+    read_places(argv[1]);
+    return 2;
 }
 
 }  // namespace
@@ -157,12 +168,45 @@ int run_command(int argc, char* argv[])
 {
     if (argc < 2 || is_help_request(argv[1]))
         show_usage();
-    int start = 1;
-    if (argv[1][0] == '*') {
-        read_places(argv[1]);
-        start = 2;
+    for (int start = read_places_if_any(argv); start < argc;) {
+        start = walk_group(argv, start, argc, [](const Group& group, const char* argument) {
+            convert_number(group, argument);
+            // Lost output stops the command: nothing more could arrive. Lost
+            // messages do not: the lines go on, and the status becomes 1.
+            if (output_error() != 0)
+                end_command(1);
+        });
     }
-    while (start < argc)
-        start = convert_group(argv, start, argc);
     return 0;
 }
+
+#if defined(TARVEX_WORKING)
+int run_working(int argc, char* argv[], int line)
+{
+    if (argc < 2 || is_help_request(argv[1]))
+        return 0;  // the help text has no result lines
+    int at = 0;  // the index of the next result line
+    // The working of each line the command would print for the number, or
+    // of the one asked for, after which there is nothing more to do.
+    const auto work = [&](int input_base, int output_base) {
+        if (line < 0 || at == line)
+            write_working(input_base, output_base);
+        if (at++ == line)
+            end_command(0);
+    };
+    for (int start = read_places_if_any(argv); start < argc;) {
+        start = walk_group(argv, start, argc, [&](const Group& group, const char* argument) {
+            if (!read_number(argument, group.input_base))
+                return;  // no line, and the command's message is not asked for
+            if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
+                if (number.is_fraction)
+                    work(group.input_base, group.input_base);
+                return;
+            }
+            for (int i = 0; i < group.output_count; ++i)
+                work(group.input_base, group.output_bases[i]);
+        });
+    }
+    return 0;
+}
+#endif

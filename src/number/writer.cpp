@@ -5,54 +5,26 @@
 #include <cstring>
 #include <utility>
 
+#include "number/carry.h"
 #include "number/digits.h"
 #include "number/number.h"
 #include "output/output.h"
 
 namespace {
 
-// The number split into whole units and a proper fraction numerator / denominator.
-struct Carried {
-    std::uint32_t whole;
-    std::uint32_t numerator;  // below denominator
-    std::uint32_t denominator;
-};
-
-Carried carry_whole_units()
-{
-    // One division, so that "4294967295/1" costs no more than "1/1"; the
-    // whole part wraps modulo 2^32 as a carry by single units would.
-    const std::uint32_t d = number.denominator;
-    if (d == 1)
-        return {number.whole + number.numerator, 0, 1};  // no division for whole numbers and sums
-    return {number.whole + number.numerator / d, number.numerator % d, d};
-}
-
 // Writes the point and up to places fraction digits of part's proper
 // fraction (not 0) at out; returns the end.
 char* write_fraction_digits(char* out, Carried part, int base)
 {
-    std::uint32_t n = part.numerator;
-    std::uint32_t f = part.denominator;
-    // Halving n and f while n is at or above the field limit is the rule
-    // that fixes the digits: "0.999999999" is written "0.999999996". The
-    // products below are 64-bit, so they would fit without it; it is kept
-    // so that the digits stay what the rule gives, which scripts rely on.
-    while (n >= field_limit(base)) {
-        n >>= 1;
-        f >>= 1;
-    }
-    // Halving n = 2k over f = 2k + 1 gives k / k: keep the value below one,
-    // so that every digit stays a digit of the base.
-    if (n == f)
-        n = f - 1;
+    const DigitSource source = digit_source(part, base);
+    const std::uint32_t f = source.denominator;
 
     *out++ = point;
     // Later products can pass 32 bits when f is at or above the field
     // limit, so they are formed in 64 bits; n stays below f. The count is
     // a local: a store through out could otherwise be a store to places.
     const auto b = static_cast<std::uint64_t>(base);
-    std::uint64_t rest = n;
+    std::uint64_t rest = source.numerator;
     int left = places;
     const auto next_digit = [&] {
         rest *= b;

@@ -10,6 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
+import { inflateRawSync } from "node:zlib";
 
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
@@ -227,8 +228,9 @@ test("the host answers a bad descriptor or range with its errno", () => {
 test("the page and the browser entry carry the module that Node runs, byte for byte", () => {
   const module = readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm"));
   const page = readFileSync(process.env.TARVEX_PAGE, "utf8");
+  // Deflated in the page, which carries every byte.
   const inPage = page.match(/id="tarvex-wasm">([^<]*)</)[1].trim();
-  assert.ok(Buffer.from(inPage, "base64").equals(module), "the page's module differs");
+  assert.ok(inflateRawSync(Buffer.from(inPage, "base64")).equals(module), "the page's module differs");
   // Inlined as base64 text, which starts with the magic bytes "\0asm".
   const entry = readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.browser.mjs"), "utf8");
   const inEntry = entry.match(/"(AGFzbQ[A-Za-z0-9+/=]*)"/)[1];
