@@ -34,6 +34,7 @@ async function firefox() {
     open: (url) => page.goto(url),
     phone: (height = 740) => page.setViewport({ width: 360, height }),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
+    press: (key) => page.keyboard.press(key),
     close: () => browser.close(),
   };
 }
@@ -70,12 +71,31 @@ async function webkit() {
     phone: (height = 740) => call("POST", `${at}/window/rect`, { width: 360, height }),
     evaluate: (source, arg) => call("POST", `${at}/execute/sync`, {
       script: `return (${source})(arguments[0]);`, args: [arg] }),
+    // A key by its WebDriver code point: Enter is U+E007.
+    press: (key) => call("POST", `${at}/actions`, { actions: [{ type: "key", id: "keys", actions: [
+      { type: "keyDown", value: KEY_CODES[key] }, { type: "keyUp", value: KEY_CODES[key] }] }] }),
     close: async () => {
       await call("DELETE", at);
       driver.kill();
     },
   };
 }
+
+const KEY_CODES = { Enter: "\uE007" };
+
+// The working's summary, focused; then, once Enter has opened it, what it
+// shows: its first and last sentences, its tables' captions and headers,
+// and whether the page is wider than the window.
+const focusWorking = String(() => document.querySelector("#working-box summary").focus());
+const workingShown = String(() => {
+  const view = document.getElementById("working");
+  return { open: document.getElementById("working-box").open, first: view.firstChild?.textContent,
+           last: view.lastChild?.textContent,
+           captioned: [...view.querySelectorAll("table")].every((table) => table.caption?.textContent &&
+             [...table.tHead.rows[0].cells].every((cell) => cell.tagName === "TH" && cell.scope === "col")),
+           tables: view.querySelectorAll("table").length,
+           wide: document.documentElement.scrollWidth > innerWidth };
+});
 
 // Runs each command line as if typed, and returns what the page shows.
 const typeEach = String((lines) => {
@@ -240,6 +260,20 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     // Its longest words, of 36 characters, are answers of 31 places: each fits one row.
     assert.deepEqual(await engine.evaluate(String(wordsBroken), 35), [],
                    "a number of 31 places broken across rows");
+
+    // The working, opened by keyboard, on the phone: its tables scroll in
+    // their own boxes, never the page.
+    await engine.open(`${pageUrl}#${encodeURIComponent("*31 '14 8/13' =2")}`);
+    await sleep(500);
+    await engine.evaluate(focusWorking);
+    await engine.press("Enter");
+    await sleep(300);
+    const working = await engine.evaluate(workingShown);
+    assert.deepEqual({ ...working, tables: working.tables >= 7 }, {
+      open: true, first: "Line 1: from base 10 into base 2, giving 1110.1001110110001001110110001001110.",
+      last: "Check: 1110.1001110110001001110110001001110 read back in base 2 is 14 + 8/13 less " +
+            "10/(13 × 2³¹): the input, less the cut.",
+      captioned: true, tables: true, wide: false });
 
     // With an on-screen keyboard's 420 pixels left, typing in the Number box.
     await engine.phone(420);

@@ -405,6 +405,8 @@ test("a 70,000-line command line paints each keystroke within 50 ms, and Downloa
     return spent.sort((a, b) => a - b);
   });
   assert.ok(times[4] < 50, `a keystroke took ${times[4]} ms to the next paint`);
+  // Measured with the working closed, as a page opens: then it costs nothing.
+  assert.equal(await page.evaluate(() => document.getElementById("working-box").open), false);
   assert.match(await page.locator("#more").textContent(), /69,000 more lines/);
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
   const { readFile } = await import("node:fs/promises");
@@ -447,22 +449,95 @@ test("links stay readable, a line break is a space, and Back returns to the last
   assert.equal(await page.locator("#status-words").textContent(), "The command did not run");
 });
 
+test("the working opens by keyboard, as tables, for the line chosen by keyboard or pointer", async () => {
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#${encodeURIComponent("'14 8/13' 0.1 =3")}`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  const summaryFocused = () => page.evaluate(() => document.activeElement?.parentElement?.id === "working-box");
+  for (let tabs = 0; !(await summaryFocused()); ++tabs) {
+    assert.ok(tabs < 30, "Tab never reached Show the working");
+    await page.keyboard.press("Tab");
+  }
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("working").firstChild);  // toggle is a task
+  const working = () => page.evaluate(() => {
+    const view = document.getElementById("working");
+    return { open: document.getElementById("working-box").open, hash: location.hash,
+             first: view.firstChild?.textContent, last: view.lastChild?.textContent,
+             tables: [...view.querySelectorAll("table")].map((table) => ({
+               caption: table.caption?.textContent ?? "",
+               heads: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope}`),
+             })),
+             announced: document.getElementById("announce").textContent };
+  });
+  let shownNow = await working();
+  assert.equal(shownNow.open, true);
+  assert.equal(shownNow.first, "Line 1: from base 10 into base 3, giving 112.121121121.");
+  assert.equal(shownNow.last, "Check: 112.121121121 read back in base 3 is 14 + 8/13 less 8/(13 × 3⁹): " +
+                              "the input, less the cut.");
+  assert.ok(shownNow.tables.length >= 7, `${shownNow.tables.length} tables`);
+  for (const { caption, heads } of shownNow.tables) {
+    assert.ok(caption.length > 20, caption);
+    assert.ok(heads.every((head) => head === "TH col"), heads.join());
+  }
+  assert.match(shownNow.hash, /%0Aworking=1$/);  // a link holds it open
+  assert.doesNotMatch(shownNow.announced, /Reading|Check/);  // it stays out of the live region
+
+  // Another line by keyboard, then by pointer.
+  await page.focus("#working-line");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("2");
+  assert.equal((await working()).first, "Line 2: from base 10 into base 3, giving 0.002200220.");
+  const box = await page.locator("#output").boundingBox();
+  await page.mouse.click(box.x + 40, box.y + 12);  // on the first line
+  assert.equal((await working()).first, "Line 1: from base 10 into base 3, giving 112.121121121.");
+  await page.screenshot({ path: join(process.env.TARVEX_SCREENSHOTS, "tarvex-working-14-8-13.png"),
+                          fullPage: true });
+
+  // A link opens it on its line; typing keeps it on that line.
+  await page.goto("about:blank");
+  await page.goto(`${pageUrl}#${encodeURIComponent("'14 8/13' 0.1 =3\nworking=2")}`);
+  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  assert.equal((await working()).first, "Line 2: from base 10 into base 3, giving 0.002200220.");
+  await page.screenshot({ path: join(process.env.TARVEX_SCREENSHOTS, "tarvex-working-0.1.png"),
+                          fullPage: true });
+  await page.fill("#command", "7 =2 =3");
+  assert.equal((await working()).first, "Line 2: from base 10 into base 3, giving 21.");
+  await page.fill("#command", "7 =2");
+  assert.equal((await working()).first, "The output has no result line 2.");
+
+  // A phone: wide tables scroll in their own boxes, never the page.
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.fill("#command", "*31 4294967295.5 =2");
+  await page.fill("#working-line", "1");
+  await page.dispatchEvent("#working-line", "input");
+  const layout = await page.evaluate(() => ({
+    page: document.documentElement.scrollWidth,
+    scrolling: [...document.querySelectorAll(".working-table")].filter((box) => box.scrollWidth > box.clientWidth)
+      .every((box) => box.tabIndex === 0) }));
+  assert.deepEqual(layout, { page: 360, scrolling: true });
+  await page.setViewportSize({ width: 1000, height: 900 });
+});
+
 // axe-core, run in the page itself: evaluated by the driver, which the
 // page's Content-Security-Policy does not reach.
-test("axe-core finds no violation with Help open, on a desk and a phone, light and dark", async () => {
+test("axe-core finds no violation with Help and the working open, on a desk and a phone, light and dark", async () => {
   const axe = readFileSync(join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"), "utf8");
   for (const [width, height] of [[1000, 900], [360, 740]]) {
     for (const colorScheme of ["light", "dark"]) {
       await page.setViewportSize({ width, height });
       await page.emulateMedia({ colorScheme });
-      await page.goto("about:blank");
-      await page.goto(`${pageUrl}#${encodeURIComponent("FF =10")}`);
-      await page.waitForFunction(() => document.getElementById("status").textContent !== "");
-      await page.evaluate(() => (document.getElementById("help-box").open = true));
-      await page.evaluate(axe);
-      const violations = await page.evaluate(async () =>
-        (await window.axe.run(document)).violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`));
-      assert.deepEqual(violations, [], `${width} x ${height}, ${colorScheme}`);
+      // A hint, and the working of a fraction whose digits repeat and are cut.
+      for (const fragment of ["FF =10", "'14 8/13' =3\nworking=1"]) {
+        await page.goto("about:blank");
+        await page.goto(`${pageUrl}#${encodeURIComponent(fragment)}`);
+        await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+        await page.evaluate(() => (document.getElementById("help-box").open = true));
+        await page.evaluate(axe);
+        const violations = await page.evaluate(async () =>
+          (await window.axe.run(document)).violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`));
+        assert.deepEqual(violations, [], `${fragment}: ${width} x ${height}, ${colorScheme}`);
+      }
     }
   }
   await page.emulateMedia({ colorScheme: "light" });
