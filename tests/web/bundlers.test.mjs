@@ -21,9 +21,10 @@ const fromDeps = createRequire(join(deps, "package.json"));
 // The first vector is the README's own; the rest reach every argument kind.
 const vectors = [["255", "=16"], ...edgeCaseVectors().slice(0, 80), ...generatedVectors(120, 23)];
 
-const APP = `import { run } from "tarvex";
+// After the results, the value that the working of one line ends with.
+const APP = `import { run, working } from "tarvex";
 const vectors = ${JSON.stringify(vectors)};
-globalThis.tarvexResults = vectors.map((args) => run(args));
+globalThis.tarvexResults = [...vectors.map((args) => run(args)), working(["14 8/13", "=3"], 0).value];
 `;
 
 // Each bundler builds app.js in project into the folder out, with a page
@@ -177,6 +178,7 @@ for (const [browserName, start] of [["Chromium", chromium], ["Firefox ESR", fire
           }
         }
         assert.equal(differing, 0, `${name} in ${browserName}: ${differing} of ${vectors.length} vectors differ`);
+        assert.equal(results[vectors.length], "112.121121121", `the working, ${name} in ${browserName}`);
       }
     } finally {
       await browser.close();

@@ -262,22 +262,24 @@ before(() => {
 });
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
-// Runs a script of the project that takes run() with the given line and
-// prints run(["255", "=16"]); checks what it printed.
+// Runs a script of the project that takes run() and working() with the
+// given line and prints run(["255", "=16"]) and its working's value;
+// checks what it printed.
 function expectRunFrom(project, takeRun) {
-  writeFileSync(join(project, "use.js"),
-                `${takeRun}\nprocess.stdout.write(JSON.stringify(run(["255", "=16"])));\n`);
+  writeFileSync(join(project, "use.js"), `${takeRun}\nprocess.stdout.write(JSON.stringify(` +
+                '{ ...run(["255", "=16"]), value: working(["255", "=16"], 0).value }));\n');
   // Nothing on stderr that the command did not write: no warning of Node's.
   const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
   assert.equal(use.stderr.toString(), "");
   assert.deepEqual(JSON.parse(use.stdout.toString()), {
     stdout: "255 base 10 = FF base 16\n", stderr: "", output: "255 base 10 = FF base 16\n", status: 0,
+    value: "FF",
   });
 }
 
 test("the installed package in a CommonJS project: require() and the bin", () => {
   const project = projectWithPackage(join(scratch, "commonjs"), "commonjs");
-  expectRunFrom(project, 'const { run } = require("tarvex");');
+  expectRunFrom(project, 'const { run, working } = require("tarvex");');
 
   const bin = join(project, "node_modules", ".bin", "tarvex");
   const converted = spawnSync(bin, ["5", "abc", "=2"]);
@@ -305,7 +307,7 @@ test("the installed bin ends by SIGPIPE when the reader of either stream goes aw
 
 test("the installed package in an ES module project: import", () => {
   expectRunFrom(projectWithPackage(join(scratch, "module"), "module"),
-                'import { run } from "tarvex";');
+                'import { run, working } from "tarvex";');
 });
 
 test("the declarations, checked by the TypeScript compiler from both module systems and for bundlers", () => {
@@ -322,13 +324,19 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     "run([text], null);\n" +
     "// @ts-expect-error: every argument is a string\n" +
     'run([255, "=16"]);\n' +
-    "export { status };\n";
-  writeFileSync(join(project, "esm.mts"), 'import { run, type RunResult } from "tarvex";\n' + uses);
+    'const steps: Working[] = working(["14 8/13", "=3"]);\n' +
+    'const one: Working | null = working(["255", "=16"], 0);\n' +
+    "const digits: string = steps[0].divisions[0].digits + (one?.fraction?.rows[0]?.digit ?? \"\");\n" +
+    "// @ts-expect-error: a line is a number\n" +
+    'working(["5"], "0");\n' +
+    "export { status, digits };\n";
+  const named = 'import { run, working, type RunResult, type Working } from "tarvex";\n';
+  writeFileSync(join(project, "esm.mts"), named + uses);
   writeFileSync(join(project, "cjs.cts"),
-                'import tarvex = require("tarvex");\nconst { run } = tarvex;\n' +
-                "type RunResult = tarvex.RunResult;\n" + uses);
+                'import tarvex = require("tarvex");\nconst { run, working } = tarvex;\n' +
+                "type RunResult = tarvex.RunResult;\ntype Working = tarvex.Working;\n" + uses);
   const tsc = join(process.env.TARVEX_WEB_DEPS, "node_modules", "typescript", "bin", "tsc");
-  writeFileSync(join(project, "app.ts"), 'import { run, type RunResult } from "tarvex";\n' + uses);
+  writeFileSync(join(project, "app.ts"), named + uses);
   // Node's own resolution from both module systems, and a bundler's.
   for (const resolution of [["--module", "node16", "esm.mts", "cjs.cts"],
                             ["--module", "esnext", "--moduleResolution", "bundler", "app.ts"]]) {
