@@ -1,4 +1,5 @@
-// Fuzz target for the number routines: a base, a second base, places and a text.
+// Fuzz target for the number routines and the working: a base, a second
+// base, places and a text.
 // Beyond "no crash", every value string must be well formed and close to the
 // value that was read, and every digit field must read back to its value.
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 
 #include "number/number.h"
 #include "output/output.h"
+#include "working/working.h"
 
 namespace {
 
@@ -167,5 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     print_number(other_base, Ending::not_final);
     put_chars("\n", 1);
     print_number(base, Ending::final);
+    // The working of the same conversion, whose records must fit theirs.
+    write_working(base, other_base);
     return 0;
 }
