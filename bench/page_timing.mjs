@@ -12,6 +12,7 @@
 import { readFileSync, rmSync, writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { deflateRawSync } from "node:zlib";
 
 import { launchChromium } from "../tests/web/chromium.mjs";
 
@@ -37,11 +38,11 @@ function oneLineModule() {
 }
 
 const html = readFileSync(page, "utf8");
-const element = /(<script type="application\/wasm\+base64" id="tarvex-wasm">)[^<]*/;
+const element = /(<script type="application\/wasm\+deflate\+base64" id="tarvex-wasm">)[^<]*/;
 if (!element.test(html)) throw new Error("no module element in the page");
 const doNothingPage = resolve(page).replace(/\.html$/, "-do-nothing.html");
 writeFileSync(doNothingPage,
-              html.replace(element, (_, open) => open + Buffer.from(oneLineModule()).toString("base64")));
+              html.replace(element, (_, open) => open + deflateRawSync(oneLineModule()).toString("base64")));
 
 const browser = await launchChromium(deps);
 const tab = await browser.newPage();

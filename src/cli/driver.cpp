@@ -185,7 +185,7 @@ int run_working(int argc, char* argv[], int line)
 {
     if (argc < 2 || is_help_request(argv[1]))
         return 0;  // the help text has no result lines
-    int at = 0;  // the index of the next result line
+    int at = 0;    // the index of the next result line
     // The working of each line the command would print for the number, or
     // of the one asked for, after which there is nothing more to do.
     const auto work = [&](int input_base, int output_base) {

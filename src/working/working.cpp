@@ -81,7 +81,8 @@ std::uint32_t digit_value(char c)
 void write_reading(const char* part, std::uint32_t value, int count, int base)
 {
     const FieldText digits = digits_of(value, base);
-    const int shown = count > static_cast<int>(digits.length) ? count : static_cast<int>(digits.length);
+    const int shown =
+        count > static_cast<int>(digits.length) ? count : static_cast<int>(digits.length);
     const int zeros = shown - static_cast<int>(digits.length);
     put_record("read", part, {value, static_cast<std::uint64_t>(shown)});
     std::uint64_t power = 1;
@@ -143,7 +144,7 @@ std::uint32_t power_mod(std::uint64_t base, std::uint32_t exponent, std::uint32_
 {
     std::uint64_t result = 1 % modulus;
     for (base %= modulus; exponent != 0; exponent >>= 1, base = base * base % modulus) {
-        if (exponent & 1)
+        if ((exponent & 1) != 0)
             result = result * base % modulus;
     }
     return static_cast<std::uint32_t>(result);
@@ -184,7 +185,8 @@ std::uint32_t order(int base, std::uint32_t modulus)
         q = next_prime_factor(rest, q);
         while (rest % q == 0)
             rest /= q;
-        while (length % q == 0 && power_mod(static_cast<std::uint64_t>(base), length / q, modulus) == 1)
+        while (length % q == 0 &&
+               power_mod(static_cast<std::uint64_t>(base), length / q, modulus) == 1)
             length /= q;
     }
     return length;
@@ -267,7 +269,8 @@ void write_check(const ValueText& value, DigitsLeft left, int base)
     const std::size_t count = std::strlen(++after_point);
     std::uint64_t back = left.rest;
     for (std::size_t i = count; i-- != 0;)
-        back = (digit_value(after_point[i]) * left.denominator + back) / static_cast<std::uint64_t>(base);
+        back = (digit_value(after_point[i]) * left.denominator + back) /
+               static_cast<std::uint64_t>(base);
     put_record("check", nullptr, {whole_back, back, count, left.rest});
 }
 
