@@ -6,7 +6,7 @@
 // the guided row and the hints must work.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { after, test } from "node:test";
@@ -33,8 +33,12 @@ async function firefox() {
   return {
     open: (url) => page.goto(url),
     phone: (height = 740) => page.setViewport({ width: 360, height }),
+    desk: () => page.setViewport({ width: 1000, height: 900 }),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
     press: (key) => page.keyboard.press(key),
+    // Runs the script prelude, then returns what the promise that
+    // expression makes settles to.
+    settle: (prelude, expression) => page.evaluate(`${prelude}\n;${expression}`),
     close: () => browser.close(),
   };
 }
@@ -69,8 +73,12 @@ async function webkit() {
   return {
     open: (url) => call("POST", `${at}/url`, { url }),
     phone: (height = 740) => call("POST", `${at}/window/rect`, { width: 360, height }),
+    desk: () => call("POST", `${at}/window/rect`, { width: 1000, height: 900 }),
     evaluate: (source, arg) => call("POST", `${at}/execute/sync`, {
       script: `return (${source})(arguments[0]);`, args: [arg] }),
+    settle: (prelude, expression) => call("POST", `${at}/execute/async`, {
+      script: `${prelude}\n;const done = arguments[arguments.length - 1]; Promise.resolve(${expression}).then(done);`,
+      args: [] }),
     // A key by its WebDriver code point: Enter is U+E007.
     press: (key) => call("POST", `${at}/actions`, { actions: [{ type: "key", id: "keys", actions: [
       { type: "keyDown", value: KEY_CODES[key] }, { type: "keyUp", value: KEY_CODES[key] }] }] }),
@@ -274,6 +282,21 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
       last: "Check: 1110.1001110110001001110110001001110 read back in base 2 is 14 + 8/13 less " +
             "10/(13 × 2³¹): the input, less the cut.",
       captioned: true, tables: true, wide: false });
+
+    // axe-core, with Help and the working open, on the phone and on a desk.
+    const axe = readFileSync(join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
+                             "utf8");
+    for (const height of [740, 0]) {
+      if (height) await engine.phone(height);
+      else await engine.desk();
+      await engine.open(`${pageUrl}#${encodeURIComponent("'14 8/13' =3\nworking=1")}`);
+      await sleep(500);
+      await engine.evaluate(String(() => (document.getElementById("help-box").open = true)));
+      const violations = await engine.settle(axe, "axe.run(document).then((result) => " +
+        "result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`))");
+      assert.deepEqual(violations, [], `axe-core, ${height ? "phone" : "desk"}`);
+    }
+    await engine.evaluate(String(() => (document.getElementById("help-box").open = false)));
 
     // With an on-screen keyboard's 420 pixels left, typing in the Number box.
     await engine.phone(420);
