@@ -140,16 +140,14 @@ function resultLineAt(x, y) {
   }
   return -1;
 }
+// While the working is open, a click on a result line shows its working.
 output.addEventListener("click", (event) => {
+  if (!workingBox.open || getSelection().toString() !== "") return;  // a selection is for copying
   const line = resultLineAt(event.clientX, event.clientY);
-  if (line < 0 || getSelection().toString() !== "") return;  // a selection is for copying
+  if (line < 0) return;
   workingLine.value = line + 1;
-  if (workingBox.open) {
-    updateWorking();
-    settle();
-  } else {
-    workingBox.open = true;  // the toggle shows it
-  }
+  updateWorking();
+  settle();
 });
 workingBox.addEventListener("toggle", () => {
   updateWorking();
