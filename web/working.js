@@ -110,7 +110,8 @@ function fractionParts({ fraction, outputBase: base, places }) {
   nodes.push(products);
   if (cut)
     nodes.push(element("p", `The digits stop at ${plural(places, "place")}: the value shown is below ` +
-      `the true value by less than one unit in its last place, 1/${power(base, places)}.`));
+      `${halved ? `${numerator}/${denominator}` : "the true value"} by less than one unit in its ` +
+      `last place, 1/${power(base, places)}.`));
   nodes.push(element("p", ends !== null
     ? `The digits end after ${plural(ends, "digit")}: every prime factor of the denominator, in ` +
       `lowest terms, divides ${base}.`

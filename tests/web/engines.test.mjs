@@ -36,6 +36,7 @@ async function firefox() {
     desk: () => page.setViewport({ width: 1000, height: 900 }),
     evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
     press: (key) => page.keyboard.press(key),
+    back: () => page.goBack(),
     // Runs the script prelude, then returns what the promise that
     // expression makes settles to.
     settle: (prelude, expression) => page.evaluate(`${prelude}\n;${expression}`),
@@ -79,7 +80,8 @@ async function webkit() {
     settle: (prelude, expression) => call("POST", `${at}/execute/async`, {
       script: `${prelude}\n;const done = arguments[arguments.length - 1]; Promise.resolve(${expression}).then(done);`,
       args: [] }),
-    // A key by its WebDriver code point: Enter is U+E007.
+    back: () => call("POST", `${at}/back`, {}),
+    // A key by its WebDriver code point (KEY_CODES).
     press: (key) => call("POST", `${at}/actions`, { actions: [{ type: "key", id: "keys", actions: [
       { type: "keyDown", value: KEY_CODES[key] }, { type: "keyUp", value: KEY_CODES[key] }] }] }),
     close: async () => {
@@ -89,7 +91,7 @@ async function webkit() {
   };
 }
 
-const KEY_CODES = { Enter: "\uE007" };
+const KEY_CODES = { Enter: "\uE007", ArrowDown: "\uE015" };
 
 // The working's summary, focused; then, once Enter has opened it, what it
 // shows: its first and last sentences, its tables' captions and headers,
@@ -251,6 +253,20 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     assert.equal(await engine.evaluate(typeInTo, ["1", "6"]), "255 =16");
     await sleep(1100);  // a pause: the next keys make a new number
     assert.equal(await engine.evaluate(typeInTo, ["2"]), "255 =2");
+
+    // Arrow steps through the To list settle into one history entry, and
+    // Back brings the line and the boxes back together.
+    const boxesNow = String(() => ["guided-number", "guided-from", "guided-to", "command"]
+      .map((id) => document.getElementById(id).value));
+    await engine.open(`${pageUrl}#${encodeURIComponent("255 =2 =8 =10 =16")}`);
+    await sleep(300);
+    await engine.evaluate(String(() => document.getElementById("guided-to").focus()));
+    for (let i = 0; i < 16; ++i) await engine.press("ArrowDown");
+    await sleep(900);
+    assert.deepEqual(await engine.evaluate(boxesNow), ["255", "10", "16", "255 =16"]);
+    await engine.back();
+    await sleep(300);
+    assert.deepEqual(await engine.evaluate(boxesNow), ["255", "10", "common", "255 =2 =8 =10 =16"]);
 
     // On a fresh page the example is selected, so that typing replaces it.
     await engine.open(pageUrl.replace(/#.*$/, ""));
