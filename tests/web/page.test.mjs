@@ -481,6 +481,15 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
     assert.ok(heads.every((head) => head === "TH col"), heads.join());
   }
   assert.match(shownNow.hash, /%0Aworking=1$/);  // a link holds it open
+  // Copied, it is plain text: a table row a line, its cells apart.
+  const copied = await page.evaluate(() => {
+    getSelection().selectAllChildren(document.getElementById("working"));
+    const text = getSelection().toString();
+    getSelection().removeAllRanges();
+    return text;
+  });
+  assert.match(copied, /^14\t3\t4\t2\t2\t2$/m);
+  assert.match(copied, /^1\t8 × 3 = 24\t1 × 13 \+ 11\t1\tThis remainder comes back in row 4/m);
   assert.doesNotMatch(shownNow.announced, /Reading|Check/);  // it stays out of the live region
 
   // Another line by keyboard, then by pointer.
