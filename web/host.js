@@ -269,6 +269,7 @@ export function parseWorking(text) {
   const workings = [];
   let working;
   let table;  // the reading or division being filled
+  let halved = null;  // the fraction before the halving, when the next digits come from a halved one
   for (const line of text.split("\n")) {
     const [kind, ...words] = line.split(" ");
     const n = words.map(Number);
@@ -296,11 +297,12 @@ export function parseWorking(text) {
                           sum: n[5] };
         break;
       case "halve":
-        working.fraction = { halved: { times: n[0], numerator: n[1], denominator: n[2] } };
+        halved = { times: n[0], numerator: n[1], denominator: n[2] };
         break;
       case "fraction":
-        working.fraction = { halved: working.fraction?.halved ?? null, numerator: n[0],
-                             denominator: n[1], rows: [], cut: null, ends: null, repeats: null };
+        working.fraction = { halved, numerator: n[0], denominator: n[1], rows: [], cut: null, ends: null,
+                             repeats: null };
+        halved = null;
         break;
       case "times":
       case "cut": {

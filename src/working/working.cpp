@@ -44,7 +44,8 @@ struct Record {
     }
 };
 
-Record record(const char* kind, const char* word, std::initializer_list<std::uint64_t> numbers)
+// Writes a record: its kind, word when there is one, then the numbers.
+void put_record(const char* kind, const char* word, std::initializer_list<std::uint64_t> numbers)
 {
     Record r;
     r.length = 0;
@@ -53,13 +54,7 @@ Record record(const char* kind, const char* word, std::initializer_list<std::uin
         r.add(word, std::strlen(word));
     for (const std::uint64_t n : numbers)
         r.add(n);
-    return r;
-}
-
-// Writes a record: its kind, word when there is one, then the numbers.
-void put_record(const char* kind, const char* word, std::initializer_list<std::uint64_t> numbers)
-{
-    record(kind, word, numbers).put();
+    r.put();
 }
 
 // A digit's character, as a word.

@@ -122,16 +122,17 @@ test("every bundle is built for the browser, without Node's modules", () => {
 
 const expected = vectors.map(runNative);
 
-async function chromium() {
-  const browser = await launchChromium(deps);
+// A driver's browser as the tests use it: results(url) loads the app at
+// url in a new page and returns what it computed; waitForResults(page)
+// waits for them, as each driver's own waitForFunction is called.
+function appLoader(browser, waitForResults) {
   return {
     async results(url) {
       const page = await browser.newPage();
       const errors = [];
       page.on("pageerror", (error) => errors.push(error.message));
       await page.goto(url);
-      await page.waitForFunction(() => globalThis.tarvexResults, null, { timeout: 20000 })
-        .catch(() => assert.fail(`no results: ${errors.join("; ")}`));
+      await waitForResults(page).catch(() => assert.fail(`no results: ${errors.join("; ")}`));
       const results = await page.evaluate(() => globalThis.tarvexResults);
       await page.close();
       return results;
@@ -140,25 +141,17 @@ async function chromium() {
   };
 }
 
+async function chromium() {
+  return appLoader(await launchChromium(deps), (page) =>
+    page.waitForFunction(() => globalThis.tarvexResults, null, { timeout: 20000 }));
+}
+
 async function firefox() {
   const puppeteer = fromDeps("puppeteer-core");
   const browser = await puppeteer.launch({
     browser: "firefox", executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
   });
-  return {
-    async results(url) {
-      const page = await browser.newPage();
-      const errors = [];
-      page.on("pageerror", (error) => errors.push(error.message));
-      await page.goto(url);
-      await page.waitForFunction(() => globalThis.tarvexResults, { timeout: 20000 })
-        .catch(() => assert.fail(`no results: ${errors.join("; ")}`));
-      const results = await page.evaluate(() => globalThis.tarvexResults);
-      await page.close();
-      return results;
-    },
-    close: () => browser.close(),
-  };
+  return appLoader(browser, (page) => page.waitForFunction(() => globalThis.tarvexResults, { timeout: 20000 }));
 }
 
 for (const [browserName, start] of [["Chromium", chromium], ["Firefox ESR", firefox]]) {
