@@ -1,19 +1,24 @@
 // Fuzz target for the number routines and the working: a base, a second
 // base, places and a text.
 // Beyond "no crash", every value string must be well formed and close to the
-// value that was read, and every digit field must read back to its value.
+// value that was read, every digit field must read back to its value, and
+// every row of the working must be true arithmetic about the number read.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "number/number.h"
 #include "output/output.h"
 #include "working/working.h"
+#include "working_check.h"
 
 namespace {
 
@@ -128,13 +133,41 @@ void require_sides_fit(int base)
     require(line.length < SIDE_CHARS && line.length == std::strlen(line.c_str()));
 }
 
+// What the output module wrote to descriptor 1 since the last call, which
+// is then emptied.
+std::string take_output()
+{
+    flush_output();
+    std::string text;
+    char chunk[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = pread(1, chunk, sizeof chunk, at)) > 0; at += n)
+        text.append(chunk, static_cast<std::size_t>(n));
+    require(ftruncate(1, 0) == 0 && lseek(1, 0, SEEK_SET) == 0);
+    return text;
+}
+
+// The working of the conversion, each of its rows checked.
+void require_true_working(int base, int other_base)
+{
+    (void)take_output();
+    write_working(base, other_base);
+    const ReadNumber read{number.whole, number.numerator, number.denominator, number.is_fraction};
+    const std::string fault = check_workings(take_output(), nullptr, &read);
+    if (!fault.empty()) {
+        (void)std::fprintf(stderr, "working: %s\n", fault.c_str());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // The output module writes to descriptor 1 itself.
-    const int null_device = open("/dev/null", O_WRONLY);
-    require(null_device >= 0 && dup2(null_device, 1) == 1);
+    // The output module writes to descriptor 1 itself: a file in memory,
+    // which the working's check reads back.
+    const int memory_file = memfd_create("output", 0);
+    require(memory_file >= 0 && dup2(memory_file, 1) == 1);
     return 0;
 }
 
@@ -169,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     print_number(other_base, Ending::not_final);
     put_chars("\n", 1);
     print_number(base, Ending::final);
-    // The working of the same conversion, whose records must fit theirs.
-    write_working(base, other_base);
+    // The working of the same conversion.
+    require_true_working(base, other_base);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "working_check.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ void expect_cases(const std::vector<CliCase>& cases)
         EXPECT_EQ(result.out, c.out);
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.status, c.status);
+        // The working of each line the command printed ends with its digits.
+        if (working_entry() != nullptr) {
+            const RunResult working = run_working("-1", c.args);
+            EXPECT_EQ(check_against_output(working.out, result.out), "");
+            EXPECT_EQ(working.status, c.status);
+        }
     }
 }
 
@@ -236,6 +243,9 @@ constexpr DecimalCase DECIMAL_CASES[] = {
     {"+", 0},
     {"- 8", 0},
     {"+-8", 0},
+    {"1500000000", 1500000000},
+    {"-1500000000", -1500000000},
+    {"2147483646", INT32_MAX - 1},
     {"2147483647", INT32_MAX},
     {"2147483648", INT32_MAX},
     {"3000000000", INT32_MAX},

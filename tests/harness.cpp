@@ -332,13 +332,16 @@ RunResult run_program(const char* path, const std::vector<const char*>& args,
     return run_bounded(path, false, args, environment.data(), conditions);
 }
 
-RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& conditions)
+namespace {
+
+// Runs binary, a build of the command or of its working's entry, with args,
+// under TARVEX_RUNNER when that is set.
+RunResult run_build(const char* binary, const std::vector<const char*>& args,
+                    const Conditions& conditions)
 {
     // TARVEX_RUNNER runs another build of the command, such as the Windows
     // one under wine; the runner then needs this process's environment.
     const char* const runner = std::getenv("TARVEX_RUNNER");
-    const char* const binary =
-        std::getenv("TARVEX_BIN") != nullptr ? std::getenv("TARVEX_BIN") : TARVEX_BIN;
     std::vector<const char*> argv;
     if (runner != nullptr)
         argv.push_back(runner);
@@ -353,6 +356,29 @@ RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& con
         result.err = with_line_feeds(result.err);
     }
     return result;
+}
+
+}  // namespace
+
+RunResult run_tarvex(const std::vector<const char*>& args, const Conditions& conditions)
+{
+    const char* const binary =
+        std::getenv("TARVEX_BIN") != nullptr ? std::getenv("TARVEX_BIN") : TARVEX_BIN;
+    return run_build(binary, args, conditions);
+}
+
+const char* working_entry()
+{
+    if (std::getenv("TARVEX_WORKING_BIN") != nullptr)
+        return std::getenv("TARVEX_WORKING_BIN");
+    return std::getenv("TARVEX_BIN") == nullptr ? TARVEX_WORKING_BIN : nullptr;
+}
+
+RunResult run_working(const char* line, const std::vector<const char*>& args)
+{
+    std::vector<const char*> argv{line};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run_build(working_entry(), argv, Conditions{});
 }
 
 RunResult run_tarvex(const std::vector<const char*>& args, Output output)

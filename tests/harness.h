@@ -68,5 +68,14 @@ RunResult run_tarvex(const std::vector<const char*>& args,
 //   makes writes of its own (CI leaves PosixShim out).
 bool under_node();
 
+// The working's native entry of the build under test: TARVEX_WORKING_BIN,
+// else the one built beside the command unless TARVEX_BIN names another
+// build; null when there is none.
+const char* working_entry();
+
+// Runs the working's entry on the command's args for result line `line`
+// ("0" on), or for every line ("-1"), under TARVEX_RUNNER when that is set.
+RunResult run_working(const char* line, const std::vector<const char*>& args);
+
 // The same, with standard output going where output says.
 RunResult run_tarvex(const std::vector<const char*>& args, Output output);

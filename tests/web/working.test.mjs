@@ -4,7 +4,10 @@
 // arithmetic, and a few cases that show each rule are held word for word.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { pathToFileURL } from "node:url";
+import { readFileSync } from "node:fs";
+import { fileURLToPath, pathToFileURL } from "node:url";
+
+import { parseWorking } from "../../web/host.js";
 
 import { edgeCaseVectors, generatedVectors, randomSource } from "./vectors.mjs";
 
@@ -319,6 +322,24 @@ const GOLDEN = [
 
 test("the working of cases that show each rule, word for word", () => {
   for (const [args, expected] of GOLDEN) assert.deepEqual(summary(working(args, 0)), expected, args.join(" "));
+});
+
+// The native working test's golden records (tests/working_golden.txt):
+// "tarvex ARGS", an argument with a space in single quotes, then the
+// records up to a blank line. working() gives what they say, field for field.
+function goldenRecords() {
+  const text = readFileSync(fileURLToPath(new URL("../working_golden.txt", import.meta.url)), "utf8");
+  return text.split("\n\n").filter((block) => block.startsWith("tarvex ")).map((block) => {
+    const [command, ...records] = block.split("\n");
+    const args = [...command.slice("tarvex ".length).matchAll(/'([^']*)'|(\S+)/g)].map((m) => m[1] ?? m[2]);
+    return { args, records: `${records.filter(Boolean).join("\n")}\n` };
+  });
+}
+
+test("the edges as the native working test holds them, record for record", () => {
+  const cases = goldenRecords();
+  assert.ok(cases.length >= 10);
+  for (const { args, records } of cases) assert.deepEqual(working(args), parseWorking(records), args.join(" "));
 });
 
 test("working() takes what run() takes, and a line number from 0", () => {
