@@ -417,7 +417,7 @@ std::string check_fraction(Reader& in, u64 part, u64 denominator, u64 to, u64 pl
 // The records of one working, from its line record to its end record.
 void check_one(Reader& in, WorkedLine& line, const ReadNumber* read)
 {
-    const Record* start = in.take("line", 3);
+    const Record* start = in.take("line", 4);
     if (start == nullptr)
         return;
     const u64 from = in.number(*start, 0);

@@ -275,7 +275,7 @@ export function parseWorking(text) {
     const n = words.map(Number);
     switch (kind) {
       case "line":
-        working = { inputBase: n[0], outputBase: n[1], places: n[2], reading: [], divisions: [],
+        working = { inputBase: n[0], outputBase: n[1], places: n[2], argument: n[3], reading: [], divisions: [],
                     carry: null, fraction: null, check: null, value: "" };
         workings.push(working);
         break;

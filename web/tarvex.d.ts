@@ -162,6 +162,8 @@ export interface Working {
   inputBase: number;
   outputBase: number;
   places: number;
+  /** The index in args of the number this line converts. */
+  argument: number;
   /** The fields as read: shown for an input base other than 10, a point or a fraction. */
   reading: Reading[];
   divisions: Division[];

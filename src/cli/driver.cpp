@@ -186,11 +186,12 @@ int run_working(int argc, char* argv[], int line)
     if (argc < 2 || is_help_request(argv[1]))
         return 0;  // the help text has no result lines
     int at = 0;    // the index of the next result line
+    int seen = 1;  // where in argv the last number was: the numbers come in order
     // The working of each line the command would print for the number, or
     // of the one asked for, after which there is nothing more to do.
-    const auto work = [&](int input_base, int output_base) {
+    const auto work = [&](int input_base, int output_base, int argument) {
         if (line < 0 || at == line)
-            write_working(input_base, output_base);
+            write_working(input_base, output_base, argument);
         if (at++ == line)
             end_command(0);
     };
@@ -198,13 +199,16 @@ int run_working(int argc, char* argv[], int line)
         start = walk_group(argv, start, argc, [&](const Group& group, const char* argument) {
             if (!read_number(argument, group.input_base))
                 return;  // no line, and the command's message is not asked for
+            while (argv[seen] != argument)
+                ++seen;
+            const int index = seen - 1;  // among the arguments after the command name
             if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
                 if (number.is_fraction)
-                    work(group.input_base, group.input_base);
+                    work(group.input_base, group.input_base, index);
                 return;
             }
             for (int i = 0; i < group.output_count; ++i)
-                work(group.input_base, group.output_bases[i]);
+                work(group.input_base, group.output_bases[i], index);
         });
     }
     return 0;

@@ -271,11 +271,11 @@ void write_check(const ValueText& value, DigitsLeft left, int base)
 
 }  // namespace
 
-void write_working(int input_base, int output_base)
+void write_working(int input_base, int output_base, int argument)
 {
     put_record("line", nullptr,
                {static_cast<std::uint64_t>(input_base), static_cast<std::uint64_t>(output_base),
-                static_cast<std::uint64_t>(places)});
+                static_cast<std::uint64_t>(places), static_cast<std::uint64_t>(argument)});
     if (input_base != DEFAULT_BASE || number.denominator != 1 || number.is_fraction)
         write_readings(input_base);
 

@@ -13,7 +13,9 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 // output_base with places digits after the point, to standard output: one
 // record a line, its words separated by one space, numbers in decimal:
 //
-//   line IN OUT PLACES          the conversion: what follows belongs to it
+//   line IN OUT PLACES ARG      the conversion of argument ARG (from 0, the
+//                               first after the command name): what
+//                               follows belongs to it
 //   read PART VALUE COUNT       a field as read in IN: PART is whole, units
 //                               (a sum's second field), numerator,
 //                               denominator or point (the COUNT digits after
@@ -43,4 +45,4 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 //                               REST / (D x OUT^COUNT)
 //   value TEXT                  the value as the result line writes it
 //   end
-void write_working(int input_base, int output_base);
+void write_working(int input_base, int output_base, int argument);
