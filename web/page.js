@@ -7,9 +7,9 @@
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { runModule, workingOfModule } from "./host.js";
-import { announcement, show, writtenFile, writtenText } from "./view.js";
+import { announcement, firstAnswerBottom, resultLineAt, show, writtenFile, writtenText } from "./view.js";
 import { splitWords, withoutPrompt } from "./words.js";
-import { showWorking } from "./working.js";
+import { nextStep, showAllSteps, showWorking, workingText } from "./working.js";
 
 performance.mark("tarvex-script-start");
 
@@ -30,6 +30,9 @@ const run = (args, options) => runModule(compiled, args, options);
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
+const nextStepButton = document.getElementById("next-step");
+const showAllButton = document.getElementById("show-all");
+const workingCopied = document.getElementById("working-copied");
 const copied = document.getElementById("copied");
 const announce = document.getElementById("announce");
 const workingBox = document.getElementById("working-box");
@@ -51,21 +54,40 @@ function settle() {
   announce.textContent = announcement(field.value);
 }
 
+// The command line's words, split once for each line typed.
+let parsed = { line: null, words: [], dropped: "" };
+function wordsOf(line) {
+  if (parsed.line !== line) parsed = { line, ...withoutPrompt(splitWords(line)) };
+  return parsed;
+}
+
+// Words that no command can be given, as one holding a NUL: the output
+// says so, and there is no working. Any other fault is the page's own, and
+// is not hidden.
+const refusedWords = (error) => error instanceof RangeError && /^tarvex: argument \d+ holds/.test(error.message);
+
 // The working of the chosen line, worked out only while it is open.
 function updateWorking() {
   const line = workingShown();
+  workingCopied.textContent = "";
+  endStepping();
   if (!line) return;
+  const { words } = wordsOf(field.value);
   let working = null;
   try {
-    working = workingOfModule(compiled, withoutPrompt(splitWords(field.value)).words, line - 1);
-  } catch {
-    // words no command can be given: the output says so, and there is no working
+    working = workingOfModule(compiled, words, line - 1);
+  } catch (error) {
+    if (!refusedWords(error)) throw error;
   }
-  showWorking(workingView, working, line - 1);
+  showWorking(workingView, working, line - 1, working && words[working.argument]);
+}
+
+function showLine() {
+  show(field.value, wordsOf(field.value), run);
 }
 
 function update() {
-  show(field.value, run);
+  showLine();
   updateWorking();
   copied.textContent = "";
   clearTimeout(settleTimer);
@@ -79,22 +101,25 @@ function update() {
 function keepAnswerInView() {
   const viewport = window.visualViewport;
   const typing = document.activeElement;
-  // The first line's text: the output's own, or a message's in its span.
-  const first = output.firstChild;
-  const text = first?.nodeType === Node.TEXT_NODE ? first : first?.firstChild;
-  if (!viewport || !typing || typing === document.body || !text) return;
-  const range = document.createRange();
-  range.selectNodeContents(text);
-  const end = text.textContent.indexOf("\n");
-  if (end >= 0) range.setEnd(text, end);
-  const lines = range.getClientRects();
-  if (lines.length === 0) return;
-  const answer = lines[lines.length - 1].bottom - viewport.offsetTop;
+  const bottom = firstAnswerBottom();
+  if (!viewport || !typing || typing === document.body || bottom === null) return;
+  const answer = bottom - viewport.offsetTop;
   const box = typing.getBoundingClientRect().top - viewport.offsetTop;
   const past = answer + 8 - viewport.height;
   if (past > 0) window.scrollBy(0, Math.min(past, Math.max(0, box - 8)));
 }
 window.visualViewport?.addEventListener("resize", keepAnswerInView);
+
+// Puts line in the command line, as a button, a link or Back gives it,
+// and shows it and its working; the guided row shows it too.
+function setLine(line, working) {
+  field.value = line;
+  copied.textContent = "";
+  guidedFromLine(line);
+  showLine();
+  if (working !== undefined) showWorkingOf(working);
+  else updateWorking();
+}
 
 field.addEventListener("input", () => {
   guidedFromLine(field.value);
@@ -117,29 +142,10 @@ function showWorkingOf(line) {
 function showFragment() {
   const { line, working } = stateInFragment();
   if (line === field.value && working === workingShown()) return;
-  field.value = line;
-  guidedFromLine(line);
-  show(line, run);
-  showWorkingOf(working);
+  setLine(line, working);
   announce.textContent = announcement(line);
 }
 
-// The index of the result line at a point of the output, or -1 where
-// there is none, as on a message.
-function resultLineAt(x, y) {
-  const caret = document.caretPositionFromPoint?.(x, y);
-  const range = document.caretRangeFromPoint?.(x, y);
-  const node = caret ? caret.offsetNode : range?.startContainer;
-  const offset = caret ? caret.offset : range?.startOffset;
-  if (node?.parentNode !== output) return -1;  // a message's text sits in a span
-  const breaks = (text) => text.split("\n").length - 1;
-  let lines = 0;
-  for (const child of output.childNodes) {
-    if (child === node) return lines + breaks(child.textContent.slice(0, offset));
-    if (child.nodeType === Node.TEXT_NODE) lines += breaks(child.textContent);
-  }
-  return -1;
-}
 // While the working is open, a click on a result line shows its working.
 output.addEventListener("click", (event) => {
   if (!workingBox.open || getSelection().toString() !== "") return;  // a selection is for copying
@@ -162,28 +168,52 @@ window.addEventListener("hashchange", showFragment);
 window.addEventListener("popstate", showFragment);
 for (const button of document.querySelectorAll("[data-command]")) {
   button.addEventListener("click", () => {
-    field.value = button.dataset.command;
-    guidedFromLine(field.value);
-    update();
+    setLine(button.dataset.command);
     settle();
     field.focus();
   });
 }
-document.getElementById("copy").addEventListener("click", async () => {
+// Copies text: by the clipboard interface, or, where it is missing or
+// refused, as the selection of a node that holds it.
+async function copyText(text, node) {
   try {
-    await navigator.clipboard.writeText(await writtenText());
-  } catch {
-    // Without the clipboard interface: the shown lines, selected and copied.
-    const range = document.createRange();
-    range.selectNodeContents(output);
-    getSelection().removeAllRanges();
-    getSelection().addRange(range);
-    document.execCommand("copy");
-    getSelection().removeAllRanges();
+    await navigator.clipboard.writeText(text);
+    return;
+  } catch (error) {
+    if (navigator.clipboard && error?.name !== "NotAllowedError") throw error;
   }
+  const range = document.createRange();
+  range.selectNodeContents(node);
+  getSelection().removeAllRanges();
+  getSelection().addRange(range);
+  document.execCommand("copy");
+  getSelection().removeAllRanges();
+}
+document.getElementById("copy").addEventListener("click", async () => {
+  await copyText(await writtenText(), output);
   copied.textContent = "Copied.";
   announce.textContent = "Copied.";
 });
+document.getElementById("copy-working").addEventListener("click", async () => {
+  await copyText(workingText(), workingView);
+  workingCopied.textContent = "Copied the working.";
+  announce.textContent = "Copied the working.";
+});
+
+// Stepping through the working: Next step shows one step more, from the
+// first, and Show all ends it, as a changed line or printing does.
+function endStepping() {
+  showAllSteps();
+  showAllButton.hidden = true;
+}
+nextStepButton.addEventListener("click", () => {
+  showAllButton.hidden = !nextStep();
+});
+showAllButton.addEventListener("click", () => {
+  endStepping();
+  nextStepButton.focus();
+});
+window.addEventListener("beforeprint", endStepping);
 document.getElementById("download").addEventListener("click", () => {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(writtenFile());
@@ -194,10 +224,7 @@ document.getElementById("download").addEventListener("click", () => {
 
 const fromLink = location.href.includes("#");
 const linked = stateInFragment();
-field.value = fromLink ? linked.line : EXAMPLE;
-guidedFromLine(field.value);
-show(field.value, run);
-showWorkingOf(linked.working);
+setLine(fromLink ? linked.line : EXAMPLE, linked.working);
 replaceInHistory(field.value, workingShown());
 performance.mark("tarvex-first-result");
 field.focus();

@@ -2,7 +2,6 @@
 // in the order written, messages set apart; the hint beside it; the exit
 // status in words; and every byte kept for Copy and Download.
 import { hintFor } from "./hints.js";
-import { splitWords, withoutPrompt } from "./words.js";
 
 const output = document.getElementById("output");
 const statusBox = document.getElementById("status");
@@ -31,10 +30,10 @@ function sayStatus(status, messages) {
     : "Stopped by an error";
 }
 
-// Runs the command line with run and shows what it wrote. Only the first
-// SHOWN_LINES lines go on the page.
-export function show(line, run) {
-  const { words, dropped } = withoutPrompt(splitWords(line));
+// Runs the command line, split into words (and the prompt it dropped),
+// with run and shows what it wrote. Only the first SHOWN_LINES lines go on
+// the page.
+export function show(line, { words, dropped }, run) {
   const pieces = [];
   const chunks = [];
   const wrote = { 1: false, 2: false };
@@ -113,4 +112,35 @@ export function writtenText() {
 // All that it wrote, as a file to download.
 export function writtenFile() {
   return new Blob(written.chunks, { type: "text/plain" });
+}
+
+// The bottom of the first result line on the screen, or null when there
+// is none: the output's own text, or a message's in its span.
+export function firstAnswerBottom() {
+  const first = output.firstChild;
+  const text = first?.nodeType === Node.TEXT_NODE ? first : first?.firstChild;
+  if (!text) return null;
+  const range = document.createRange();
+  range.selectNodeContents(text);
+  const end = text.textContent.indexOf("\n");
+  if (end >= 0) range.setEnd(text, end);
+  const lines = range.getClientRects();
+  return lines.length === 0 ? null : lines[lines.length - 1].bottom;
+}
+
+// The index of the result line at a point of the output, or -1 where
+// there is none, as on a message.
+export function resultLineAt(x, y) {
+  const caret = document.caretPositionFromPoint?.(x, y);
+  const range = document.caretRangeFromPoint?.(x, y);
+  const node = caret ? caret.offsetNode : range?.startContainer;
+  const offset = caret ? caret.offset : range?.startOffset;
+  if (node?.parentNode !== output) return -1;  // a message's text sits in a span
+  const breaks = (text) => text.split("\n").length - 1;
+  let lines = 0;
+  for (const child of output.childNodes) {
+    if (child === node) return lines + breaks(child.textContent.slice(0, offset));
+    if (child.nodeType === Node.TEXT_NODE) lines += breaks(child.textContent);
+  }
+  return -1;
 }

@@ -462,8 +462,9 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   await page.waitForFunction(() => document.getElementById("working").firstChild);  // toggle is a task
   const working = () => page.evaluate(() => {
     const view = document.getElementById("working");
+    const visible = [...view.children].filter((node) => !node.hidden);
     return { open: document.getElementById("working-box").open, hash: location.hash,
-             first: view.firstChild?.textContent, last: view.lastChild?.textContent,
+             first: view.firstChild?.textContent, last: visible.at(-1)?.textContent,
              tables: [...view.querySelectorAll("table")].map((table) => ({
                caption: table.caption?.textContent ?? "",
                heads: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope}`),
@@ -472,34 +473,69 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   });
   let shownNow = await working();
   assert.equal(shownNow.open, true);
-  assert.equal(shownNow.first, "Line 1: from base 10 into base 3, giving 112.121121121.");
-  assert.equal(shownNow.last, "Check: 112.121121121 read back in base 3 is 14 + 8/13 less 8/(13 × 3⁹): " +
-                              "the input, less the cut.");
-  assert.ok(shownNow.tables.length >= 7, `${shownNow.tables.length} tables`);
+  assert.equal(shownNow.first, "Line 1: change 14 8/13 from base 10 into base 3.");
+  assert.equal(shownNow.last, "Check: 112.121121121 in base 3 is 14.615353350… in base 10; the input was " +
+                              "14.615384615… The 9 digits shown are a little less, because the rest was cut off.");
+  assert.equal(shownNow.tables.length, 4);
   for (const { caption, heads } of shownNow.tables) {
     assert.ok(caption.length > 20, caption);
     assert.ok(heads.every((head) => head === "TH col"), heads.join());
   }
   assert.match(shownNow.hash, /%0Aworking=1$/);  // a link holds it open
-  // Copied, it is plain text: a table row a line, its cells apart.
-  const copied = await page.evaluate(() => {
-    getSelection().selectAllChildren(document.getElementById("working"));
-    const text = getSelection().toString();
-    getSelection().removeAllRanges();
-    return text;
+  assert.doesNotMatch(shownNow.announced, /Change|Check/);  // it stays out of the live region
+
+  // Copied, it is plain text, its tables in aligned columns and each note under its row.
+  const copied = await page.evaluate(async () => {
+    let text = null;
+    navigator.clipboard.writeText = async (written) => { text = written; };
+    document.getElementById("copy-working").click();
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    return { text, said: document.getElementById("working-copied").textContent };
   });
-  assert.match(copied, /^14\t3\t4\t2\t2\t2$/m);
-  assert.match(copied, /^1\t8 × 3 = 24\t1 × 13 \+ 11\t1\tThis remainder comes back in row 4/m);
-  assert.doesNotMatch(shownNow.announced, /Reading|Check/);  // it stays out of the live region
+  assert.equal(copied.said, "Copied the working.");
+  assert.match(copied.text, /^14 ÷ 3  4       2          2 \(3⁰\)$/m);
+  assert.match(copied.text, /^1     8\/13 × 3 = 24\/13 = 1 11\/13  1 \(3⁻¹\)   11\/13\n  The repeat starts here\.$/m);
+
+  // Next step shows one step at a time, from the first, and moves focus to it; Show all ends it.
+  const steps = () => page.evaluate(() => {
+    const view = document.getElementById("working");
+    const shownRows = [...view.querySelectorAll("p, tr")].filter((node) => node.offsetParent !== null &&
+                                                                         !node.closest("thead"));
+    return { shown: shownRows.length, focused: document.activeElement?.textContent,
+             showAll: !document.getElementById("show-all").hidden };
+  });
+  await page.click("#next-step");
+  assert.deepEqual(await steps(), { shown: 1, focused: "Line 1: change 14 8/13 from base 10 into base 3.",
+                                    showAll: true });
+  await page.click("#next-step");
+  assert.deepEqual(await steps(), { shown: 2, focused: "14 ÷ 3422 (3⁰)", showAll: true });
+  await page.click("#next-step");
+  assert.equal((await steps()).shown, 3);
+  // Printing shows every step, and no control.
+  await page.emulateMedia({ media: "print" });
+  await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+  const printed = await page.evaluate(() => ({
+    controls: getComputedStyle(document.querySelector(".working-controls")).display,
+    form: getComputedStyle(document.getElementById("guided")).display,
+    page: getComputedStyle(document.body).backgroundColor,
+    last: [...document.getElementById("working").children].at(-1).hidden,
+  }));
+  assert.deepEqual(printed, { controls: "none", form: "none", page: "rgb(255, 255, 255)", last: false });
+  await page.emulateMedia({ media: "screen" });
+  await page.click("#next-step");
+  await page.click("#next-step");
+  await page.click("#show-all");
+  assert.deepEqual((await steps()).showAll, false);
+  assert.equal((await working()).last, shownNow.last);
 
   // Another line by keyboard, then by pointer.
   await page.focus("#working-line");
   await page.keyboard.press("Control+a");
   await page.keyboard.type("2");
-  assert.equal((await working()).first, "Line 2: from base 10 into base 3, giving 0.002200220.");
+  assert.equal((await working()).first, "Line 2: change 0.1 from base 10 into base 3.");
   const box = await page.locator("#output").boundingBox();
   await page.mouse.click(box.x + 40, box.y + 12);  // on the first line
-  assert.equal((await working()).first, "Line 1: from base 10 into base 3, giving 112.121121121.");
+  assert.equal((await working()).first, "Line 1: change 14 8/13 from base 10 into base 3.");
   await page.screenshot({ path: join(process.env.TARVEX_SCREENSHOTS, "tarvex-working-14-8-13.png"),
                           fullPage: true });
 
@@ -507,24 +543,43 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#${encodeURIComponent("'14 8/13' 0.1 =3\nworking=2")}`);
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");
-  assert.equal((await working()).first, "Line 2: from base 10 into base 3, giving 0.002200220.");
-  await page.screenshot({ path: join(process.env.TARVEX_SCREENSHOTS, "tarvex-working-0.1.png"),
-                          fullPage: true });
+  assert.equal((await working()).first, "Line 2: change 0.1 from base 10 into base 3.");
   await page.fill("#command", "7 =2 =3");
-  assert.equal((await working()).first, "Line 2: from base 10 into base 3, giving 21.");
+  assert.equal((await working()).first, "Line 2: change 7 from base 10 into base 3.");
   await page.fill("#command", "7 =2");
   assert.equal((await working()).first, "The output has no result line 2.");
 
-  // A phone: wide tables scroll in their own boxes, never the page.
+  // A phone: every table fits its box and the page its width, with no sideways scroll.
   await page.setViewportSize({ width: 360, height: 740 });
-  await page.fill("#command", "*31 4294967295.5 =2");
   await page.fill("#working-line", "1");
-  await page.dispatchEvent("#working-line", "input");
-  const layout = await page.evaluate(() => ({
-    page: document.documentElement.scrollWidth,
-    scrolling: [...document.querySelectorAll(".working-table")].filter((box) => box.scrollWidth > box.clientWidth)
-      .every((box) => box.tabIndex === 0) }));
-  assert.deepEqual(layout, { page: 360, scrolling: true });
+  for (const line of PHONE_LINES) {
+    await page.fill("#command", line);
+    const layout = await page.evaluate(() => ({
+      page: document.documentElement.scrollWidth,
+      wide: [...document.querySelectorAll(".working-table")].filter((box) => box.scrollWidth > box.clientWidth)
+        .length }));
+    assert.deepEqual(layout, { page: 360, wide: 0 }, line);
+  }
+  await page.setViewportSize({ width: 1000, height: 900 });
+});
+
+// The workings that a phone finds widest: long fractions, 31 places, base 36.
+const PHONE_LINES = ["*31 4294967295.5 =2", "255 =16", "200000000/4294967295 =36", "429496730/429496731 =10",
+                     "#16 --5 =10", "*31 '14 8/13' =2", "#36 ZZZZZZ.ZZZZZ =2"];
+
+// Screenshots of the working for the closing note of a change: desk and phone.
+test("screenshots of the working, on a desk and a phone", async () => {
+  for (const [name, line] of [["0.1", "0.1 =2"], ["14-8-13", "'14 8/13' =3"], ["0.C", "#16 0.C =10"],
+                              ["0.625", "0.625 =2"]]) {
+    for (const width of [1280, 360]) {
+      await page.setViewportSize({ width, height: 900 });
+      await page.goto("about:blank");
+      await page.goto(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
+      await page.waitForFunction(() => document.getElementById("working").firstChild);
+      await page.locator("#working-box").screenshot({
+        path: join(process.env.TARVEX_SCREENSHOTS, `tarvex-working-${name}-${width}.png`) });
+    }
+  }
   await page.setViewportSize({ width: 1000, height: 900 });
 });
 
