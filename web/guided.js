@@ -6,6 +6,7 @@ import { splitWords } from "./words.js";
 
 const guided = {
   number: document.getElementById("guided-number"),
+  numberNote: document.getElementById("guided-number-note"),
   from: document.getElementById("guided-from"),
   fromError: document.getElementById("guided-from-error"),
   to: document.getElementById("guided-to"),
@@ -70,8 +71,12 @@ export function guidedFromLine(line) {
   const outputs = words.slice(at).join(" ");
   const to = Object.keys(OUTPUTS).find((key) => OUTPUTS[key].join(" ") === outputs) ??
              (/^=\d+$/.test(outputs) && validBase(outputs.slice(1)) ? outputs.slice(1) : null);
+  // The boxes show the line only if writing it back from them keeps its
+  // meaning: "14 8/13", two numbers, must not come back as one.
+  const rewritten = splitWords(guidedNumbers(numbers.join(" ")).join(" "));
   const fits = words.unclosedQuote === "" && to !== null && numbers.length > 0 &&
-               numbers.every((n) => n !== "" && (numbers.length === 1 || !/\s/.test(n)));
+               numbers.every((n) => n !== "" && (numbers.length === 1 || !/\s/.test(n))) &&
+               rewritten.length === numbers.length && rewritten.every((n, i) => n === numbers[i]);
   if (fits) {
     guided.number.value = numbers.join(" ");
     guided.from.value = String(from);
@@ -82,7 +87,18 @@ export function guidedFromLine(line) {
     guided.to.value = "common";
   }
   markFrom();
+  noteSyntaxInNumber();
   showBoxesCleared(!fits && line.trim() !== "");
+}
+
+// Bases and places belong in their own boxes: typed in the Number box,
+// they are said to go there.
+function noteSyntaxInNumber() {
+  const word = guided.number.value.split(/\s+/).find((w) => /^[=#*]/.test(w));
+  guided.numberNote.hidden = !word;
+  guided.numberNote.textContent = !word ? "" : word[0] === "*"
+    ? `${word} sets the places: write it in the command line, before the number.`
+    : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
 }
 
 // Wires the row to the command line: field is the command line, update()
@@ -91,6 +107,7 @@ export function setUpGuided(field, update, settle) {
   for (const control of [guided.number, guided.from, guided.to]) {
     control.addEventListener("input", () => {
       markFrom();
+      noteSyntaxInNumber();
       // Empty boxes hold no command: a base chosen in them waits for a number.
       if (control !== guided.number && guided.number.value.trim() === "") return;
       field.value = lineFromBoxes();

@@ -47,7 +47,7 @@ const rejected = (line, word) => line.ran.rejected.has(word);
 // Each row: a function of the line, { words, groups, ran, dropped }, that
 // says its hint, or nothing. ran holds what the command did: whether it
 // printed (printed), wrote messages (messages), the arguments it rejected
-// (rejected) and its status.
+// (rejected), those of them too big (tooBig) and its status.
 export const HINTS = [
   // A pasted prompt.
   (line) => line.dropped &&
@@ -62,7 +62,10 @@ export const HINTS = [
                                     !(text.toLowerCase() in BASE_NAMES) && !LINK_WORDS.includes(text))
     .map(({ text, base }) => {
       const digits = baseOfDigits(text);
-      const needed = digits <= 10 ? 10 : digits <= 16 ? 16 : digits;
+      const needed = digits <= 10 ? 10 : 16;
+      // A word such as "hello" is no number in any base a learner meets.
+      if (digits > 16) return `${quoted(text)} is not a number in base ${base}. Letters are digits only in ` +
+                              "bigger bases, as F is 15 in base 16.";
       return `${quoted(text)} is not a base-${base} number: write #${needed} before it, ` +
              `or set From base to ${needed}.`;
     }).join(" "),
@@ -85,8 +88,57 @@ export const HINTS = [
   // "255 = 16": the "=" stands alone; "255=16": nothing before it.
   (line) => line.words.some((word, at) => word === "=" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
     "Write the output base with no space after “=”, as =16.",
-  (line) => line.words.filter((word) => rejected(line, word) && /^[^=#*].*=\d/.test(word))
+  (line) => line.words.filter((word) => rejected(line, word) && /^[^=#*]/.test(word) && /\S=\d/.test(word) &&
+                                    !/\s=/.test(word))
     .map((word) => `Put a space before “=” in ${quoted(word)}: ${word.replace("=", " =")}.`).join(" "),
+  // "14 8/13": a whole number, then a fraction, is two numbers unless quoted.
+  (line) => line.groups.flatMap((group) => group.numbers.slice(1).map((n, i) => [group.numbers[i].text, n.text]))
+    .filter(([whole, fraction]) => /^\d+$/.test(whole) && /^\d+\/\d+$/.test(fraction))
+    .map(([whole, fraction]) => `“${whole} ${fraction}” is two numbers here, ${whole} and ${fraction}. For ` +
+                                `the mixed number, put it in quotes: '${whole} ${fraction}'.`).join(" "),
+  // "=2,8,16": one base to each "=".
+  (line) => line.words.filter((word) => /^=\d+([,;]\d+)+$/.test(word))
+    .map((word) => `One base per “=”: write ${word.slice(1).split(/[,;]/).map((b) => `=${b}`).join(" ")}.`)
+    .join(" "),
+  // "1,000" and "1 000 000": thousands written apart.
+  (line) => numbersOf(line).filter(({ text }) => /^\d{1,3}(,\d{3})+$/.test(text))
+    .map(({ text }) => `A comma is a point here, so ${quoted(text)} is ${text.replace(",", ".")}` +
+                       `${/^\d+,\d+$/.test(text) ? "" : ", which is no number"}. If you meant ` +
+                       `${text.replaceAll(",", "")}, write it with no comma.`).join(" "),
+  (line) => line.groups.map((group) => {
+    const texts = group.numbers.map((n) => n.text);
+    const start = texts.findIndex((t, i) => /^\d{1,3}$/.test(t) && /^0\d\d$/.test(texts[i + 1] ?? ""));
+    if (start < 0) return "";
+    let end = start + 1;
+    while (/^\d{3}$/.test(texts[end] ?? "")) ++end;
+    const typed = texts.slice(start, end);
+    return `“${typed.join(" ")}” is ${typed.length} numbers here. If you meant ${typed.join("")}, write it ` +
+           "with no spaces.";
+  }).join(" "),
+  // "#hex": an input base is its number.
+  (line) => line.words.filter((word) => /^#./.test(word) && !/^#\d+$/.test(word))
+    .map((word) => `Write #${BASE_NAMES[word.slice(1).toLowerCase()] ?? 16}, not ${word}: the input base is a ` +
+                   "number from 2 to 36.").join(" "),
+  // "=1", "=37", "#40": no such base.
+  (line) => line.words.some((word) => /^[=#]\d+(-\d+)?$/.test(word) &&
+                                      word.slice(1).split("-").some((b) => Number(b) < 2 || Number(b) > 36)) &&
+    "Bases run from 2 to 36.",
+  // "1/0", "99999999999", "3.5.1": no value, too big, two points.
+  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /\/\s*[-+]?0+$/.test(text))
+    .map(({ text }) => `${quoted(text)}: a denominator cannot be 0.`).join(" "),
+  (line) => [...line.ran.tooBig].map((text) => `${quoted(text)} is too big: the largest number is 4294967295.`)
+    .join(" "),
+  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /[.,].*[.,]/.test(text) &&
+                                                 !/^\d{1,3}(,\d{3})+$/.test(text))
+    .map(({ text }) => `${quoted(text)} has more than one point: a number takes one.`).join(" "),
+  // "*0", "5 *3": places from 1 to 31, before the numbers.
+  (line) => line.words.map((word, at) => {
+    if (!/^\*/.test(word)) return "";
+    if (at > 0) return `*places comes first, before the numbers, as in ${word} 3.14159 =2.`;
+    const places = Number(word.slice(1));
+    return Number.isInteger(places) && places >= 1 && places <= 31 ? ""
+      : "*places takes 1 to 31 digits after the point, as *5.";
+  }).filter(Boolean).join(" "),
   // "1e3": no exponents.
   (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /^\d+(\.\d*)?e[+-]?\d+$/i.test(text))
     .map(({ text }) => `${quoted(text)} has an exponent, which the command does not read: ` +
@@ -113,7 +165,7 @@ export const HINTS = [
 
 // The hints for a line, joined, or null when there is nothing to say.
 export function hintFor(words, dropped, ran) {
-  const line = { words, dropped, ran, groups: groupsOf(words) };
+  const line = { words, dropped, ran: { tooBig: new Set(), ...ran }, groups: groupsOf(words) };
   const said = [];
   for (const row of HINTS) {
     const hint = row(line);

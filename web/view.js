@@ -84,9 +84,12 @@ export function show(line, { words, dropped }, run) {
                      "Download give them all.";
   sayStatus(status, wrote[2]);
   const rejected = new Set();
-  for (const [, argument] of messages.matchAll(/^(?:Invalid number|Number out of range): (.*)$/gm))
+  const tooBig = new Set();
+  for (const [, kind, argument] of messages.matchAll(/^(Invalid number|Number out of range): (.*)$/gm)) {
     rejected.add(argument);
-  const ran = { printed: wrote[1] && status !== "none", messages: wrote[2], rejected, status };
+    if (kind === "Number out of range") tooBig.add(argument);
+  }
+  const ran = { printed: wrote[1] && status !== "none", messages: wrote[2], rejected, tooBig, status };
   const advice = line.trim() === "" ? null : hintFor(words, dropped, ran);
   hint.hidden = advice === null;
   hint.textContent = advice ?? "";

@@ -242,7 +242,11 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
                      ["#16 FF =10", "FF base 16 = 255 base 10\n"]);
     assert.match(await engine.evaluate(hintOf, "255"), /Add an output base, such as =16/);
     assert.match(await engine.evaluate(hintOf, "255 to hex"), /“hex” is written =16/);
-    for (const [line, hint] of HINT_ROWS) assert.match(await engine.evaluate(hintOf, line) ?? "", hint, line);
+    for (const [line, hint, wrong] of HINT_ROWS) {
+      const said = await engine.evaluate(hintOf, line) ?? "";
+      assert.match(said, hint, line);
+      if (wrong) assert.doesNotMatch(said, wrong, line);
+    }
 
     // The boxes: what the line holds, or empty; a From base that is none, marked.
     assert.deepEqual(await engine.evaluate(boxesAfter, "#8 17 =2-36"), ["17", "8", "all", false, "false"]);

@@ -1,6 +1,9 @@
 // The mistakes newcomers make most, typed into the command line, and the
 // hint that each must get beside the output: the page tests run them in
-// every engine.
+// every engine. A third column, when there is one, is what the hint must
+// not say.
+import { splitWords } from "../../web/words.js";
+
 export const HINT_ROWS = [
   ["ff", /“ff” is not a base-10 number: write #16 before it, or set From base to 16/],
   ["FF =10", /“FF” is not a base-10 number: write #16 before it/],
@@ -16,7 +19,21 @@ export const HINT_ROWS = [
   ["=16", /Write a number before the output base/],
   ["#16", /Write a number after #16/],
   ["-5 =2", /The minus sign is dropped/],
+  ["14 8/13 =3", /“14 8\/13” is two numbers here, 14 and 8\/13\. For the mixed number, put it in quotes: '14 8\/13'/],
+  ["255 =2,8,16", /One base per “=”: write =2 =8 =16\./],
+  ["1,000 =16", /A comma is a point here, so “1,000” is 1\.000\. If you meant 1000, write it with no comma/],
+  ["1 000 000 =16", /“1 000 000” is 3 numbers here\. If you meant 1000000, write it with no spaces/],
+  ["#hex FF", /Write #16, not #hex/, /Bases run/],
+  ["1/0", /“1\/0”: a denominator cannot be 0/],
+  ["99999999999", /“99999999999” is too big: the largest number is 4294967295/],
+  ["12 =1", /Bases run from 2 to 36/],
+  ["12 =37", /Bases run from 2 to 36/],
+  ["3.5.1", /“3\.5\.1” has more than one point: a number takes one/],
+  ["*0 5", /\*places takes 1 to 31 digits after the point/],
+  ["5 *3", /\*places comes first, before the numbers/],
+  ["'3 1/3 =3", /' quote is not closed/, /space before/],
+  ["hello", /“hello” is not a number in base 10\. Letters are digits only in bigger bases/, /#\d/],
 ];
 
-// The words of a row's line: none of them is quoted.
-export const wordsOf = (line) => line.split(" ").filter((word) => word !== "");
+// The words of a row's line, as the page splits them.
+export const wordsOf = (line) => [...splitWords(line)];

@@ -234,6 +234,17 @@ test("the boxes agree with the command line after each kind of edit, and after B
   await page.goBack();
   await page.waitForFunction(() => document.getElementById("command").value === "#8 17 =2-36");
   assert.deepEqual(await boxes(), { number: "17", from: "8", to: "all", note: false, line: "#8 17 =2-36" });
+  // Two numbers that the boxes would write back as one mixed number stay out of them.
+  await page.fill("#command", "14 8/13 =3");
+  assert.deepEqual(await boxes(), { number: "", from: "10", to: "common", note: true, line: "14 8/13 =3" });
+  await page.selectOption("#guided-to", "2");
+  assert.equal((await boxes()).line, "14 8/13 =3");
+  // Command syntax in the Number box is pointed to its own box.
+  await page.fill("#guided-number", "255 =16");
+  assert.equal(await page.locator("#guided-number-note").textContent(),
+               "=16 is a base, not a number: choose it in the To box.");
+  await page.fill("#guided-number", "255");
+  assert.equal(await page.locator("#guided-number-note").isHidden(), true);
 });
 
 test("an invalid From base is marked beside its box, and the line says what runs", async () => {
@@ -300,9 +311,9 @@ test("hints beside the output say why nothing came and what to add", async () =>
     ["$ tarvex 255 =16", "255 base 10 = FF base 16\n", /leaves out the leading “\$ tarvex”/],
     ["tarvex 255 =16", "255 base 10 = FF base 16\n", /leaves out the leading “tarvex”/],
     ["255 =16", "255 base 10 = FF base 16\n", null],
-    ...HINT_ROWS.map(([line, hint]) => [line, runNative(wordsOf(line)).output, hint]),
+    ...HINT_ROWS.map(([line, hint, wrong]) => [line, runNative(wordsOf(line)).output, hint, wrong]),
   ];
-  for (const [line, output, hint] of cases) {
+  for (const [line, output, hint, wrong] of cases) {
     await page.fill("#command", line);
     const got = await page.evaluate(() => ({
       output: document.getElementById("output").textContent,
@@ -311,6 +322,7 @@ test("hints beside the output say why nothing came and what to add", async () =>
     assert.equal(got.output, output, line);  // the output box holds what the command wrote
     if (hint === null) assert.equal(got.hint, null, line);
     else assert.match(got.hint ?? "", hint, line);
+    if (wrong) assert.doesNotMatch(got.hint, wrong, line);
   }
 });
 
