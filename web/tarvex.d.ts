@@ -72,7 +72,10 @@ export interface Reading {
   /**
    * "whole"; "units", the second field of a sum such as 3+5; "numerator"
    * and "denominator" of a fraction; or "point", the digits after the
-   * point, which stand for value / inputBase^digits.length, unreduced.
+   * point, which stand for value / inputBase^digits.length, unreduced. A
+   * field typed with its own minus, as the 5 of "3.-5", is 2^32 less its
+   * digits; for a point, its digits then outnumber its characters, and the
+   * carry's denominator is inputBase^characters.
    */
   part: "whole" | "units" | "numerator" | "denominator" | "point";
   value: number;
@@ -124,9 +127,12 @@ export interface DigitRow {
 /** The digits after the point, from the proper fraction numerator / denominator. */
 export interface FractionDigits {
   /**
-   * Set when the command halved both terms of numerator / denominator,
-   * the fraction before the halving, this many times to keep its products
-   * in 32 bits; the digits then come from the halved fraction.
+   * Set when the command's rule halved both terms of numerator /
+   * denominator, the fraction before the halving, this many times: while
+   * the numerator is at least 4294967295 / outputBase, rounded down, both
+   * terms are halved, any half dropped, and when that makes them equal the
+   * numerator loses 1. The rule fixes the digits, which then come from the
+   * halved fraction.
    */
   halved: { times: number; numerator: number; denominator: number } | null;
   numerator: number;

@@ -19,7 +19,10 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 //   read PART VALUE COUNT       a field as read in IN: PART is whole, units
 //                               (a sum's second field), numerator,
 //                               denominator or point (the COUNT digits after
-//                               it, which stand for VALUE / IN^COUNT)
+//                               it, which stand for VALUE / IN^COUNT, unless
+//                               the field had its own minus: then VALUE is
+//                               2^32 less its digits, and the carry gives the
+//                               denominator, IN to the field's characters)
 //   digit CHAR VALUE POWER TERM one digit of it: VALUE x IN^POWER = TERM
 //   divide PART VALUE           VALUE into OUT by repeated division: PART is
 //                               whole, numerator, denominator or value (the
