@@ -1,11 +1,13 @@
-// Builds the single-file page: index.html with the module (deflated, in
-// base64) and one module script, page.js and what it imports bundled and
-// minified by esbuild, inlined, and a Content-Security-Policy that lets run
-// exactly those inline parts and forbids every request.
+// Builds the single-file page: index.html with the module and the page's
+// script (page.js and what it imports, bundled and minified by esbuild),
+// each deflated, in base64; boot.js, bundled the same way, as its one
+// inline script, which runs the page's; and a Content-Security-Policy that
+// lets run exactly those two scripts and forbids every request.
 //
 //   node build-page.mjs TOOLS_DIR INDEX_HTML PAGE_JS TARVEX_WASM OUT_HTML
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
+import { pathToFileURL } from "node:url";
 import { deflateRawSync } from "node:zlib";
 
 import { TARGET, loadEsbuild } from "./bundle.mjs";
@@ -16,8 +18,8 @@ if (!out) {
   process.exit(2);
 }
 
-const built = await loadEsbuild(tools).build({
-  entryPoints: [page],
+const bundled = async (entry) => (await loadEsbuild(tools).build({
+  entryPoints: [entry],
   bundle: true,
   format: "esm",
   platform: "browser",
@@ -26,16 +28,18 @@ const built = await loadEsbuild(tools).build({
   legalComments: "none",
   write: false,
   logLevel: "warning",
-});
-const script = built.outputFiles[0].text;
+})).outputFiles[0].text;
+const pageScript = await bundled(page);
+const script = await bundled(new URL("boot.js", pathToFileURL(page)).pathname);
 if (script.includes("</script")) throw new Error("the script would end its element early");
+const deflated = (bytes) => deflateRawSync(bytes, { level: 9 }).toString("base64");
 
 const digest = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 const html = readFileSync(index, "utf8");
 const style = html.match(/<style>([\s\S]*?)<\/style>/)[1];
 const policy = [
   "default-src 'none'",
-  `script-src ${digest(script)} 'wasm-unsafe-eval'`,
+  `script-src ${digest(script)} ${digest(pageScript)} 'wasm-unsafe-eval'`,
   `style-src ${digest(style)}`,
   "base-uri 'none'",
   "form-action 'none'",
@@ -44,5 +48,6 @@ const policy = [
 // Function replacements, so that no "$" in the texts is read as a pattern.
 writeFileSync(out, html
   .replace("@CSP@", () => policy)
-  .replace("@WASM_BASE64@", () => deflateRawSync(readFileSync(wasm), { level: 9 }).toString("base64"))
+  .replace("@WASM_BASE64@", () => deflated(readFileSync(wasm)))
+  .replace("@PAGE_BASE64@", () => deflated(Buffer.from(pageScript)))
   .replace("@SCRIPT@", () => script));

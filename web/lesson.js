@@ -217,7 +217,7 @@ function halvingBlocks(w) {
     blocks.push({ kind: "p", text: `Now the top and the bottom are the same, so it takes 1 off the top: ` +
       `${numerator}/${denominator}.` });
   blocks.push({ kind: "p", text: `The digits come from ${numerator}/${denominator}, so they can be a ` +
-    "little less than the exact ones." });
+    "little off from the exact ones." });
   return blocks;
 }
 
@@ -284,26 +284,38 @@ function answerBlocks(w, typed) {
 // The answer's digits read back into base 10, beside what was converted.
 function checkBlocks(w) {
   const { value, outputBase: base, fraction } = w;
-  const [whole, after = ""] = value.split(/[.,]/);
+  const after = value.split(/[.,]/)[1] ?? "";
   let top = 0n;
   for (const c of after) top = top * BigInt(base) + BigInt(digitValue(c));
   const over = BigInt(base) ** BigInt(after.length);
-  const back = decimal(BigInt(w.check.whole) * over + top, over);
-  const start = base === 10 ? `Check: the answer is ${back.text}` : `Check: ${value} in base ${base} is ${back.text} in base 10`;
+  const backTop = BigInt(w.check.whole) * over + top;
+  const checked = (back) => (base === 10 ? `Check: the answer is ${back.text}`
+    : `Check: ${value} in base ${base} is ${back.text} in base 10`);
+  let back = decimal(backTop, over);
   const sum = w.divisions.find((d) => d.part === "value").value;
   const wrapped = w.carry && w.carry.whole + w.carry.units !== w.carry.sum;
   if (!fraction) {
-    return [{ kind: "p", text: wrapped ? `${start}. That is ${sum}, what the command went on with after the wrap.`
-      : base === 10 && w.inputBase !== 10 ? `${start}, the sum of the digits' worth above.` : `${start}, the same as the input.` }];
+    return [{ kind: "p", text: wrapped ? `${checked(back)}. That is ${sum}, what the command went on with after the wrap.`
+      : base === 10 && w.inputBase !== 10 ? `${checked(back)}, the sum of the digits' worth above.`
+        : `${checked(back)}, the same as the input.` }];
   }
+  if (fraction.cut === null && !fraction.halved) return [{ kind: "p", text: `${checked(back)}, the same as the input.` }];
   const exact = fraction.halved ?? fraction;
-  const converted = decimal(BigInt(sum) * BigInt(exact.denominator) + BigInt(exact.numerator), exact.denominator);
-  if (fraction.cut === null && !fraction.halved) return [{ kind: "p", text: `${start}, the same as the input.` }];
+  const convertedTop = BigInt(sum) * BigInt(exact.denominator) + BigInt(exact.numerator);
+  let converted = decimal(convertedTop, exact.denominator);
+  // Enough decimals to see the two differ, as 31 digits in base 2 need.
+  for (let places = 10; back.text === converted.text && places <= 40; ++places) {
+    back = decimal(backTop, over, places);
+    converted = decimal(convertedTop, exact.denominator, places);
+  }
+  // The halved fraction can be a little more than the input, as
+  // 100000000/2147483647 is more than 200000000/4294967295.
+  const more = backTop * BigInt(exact.denominator) > convertedTop * over;
   const why = fraction.halved
     ? `The digits come from the halved fraction and stop at ${plural(after.length, "digit")}, so they are a ` +
-      "little less."
+      `little ${more ? "more" : "less"}.`
     : `The ${plural(after.length, "digit")} shown are a little less, because the rest was cut off.`;
-  return [{ kind: "p", text: `${start}; the input was ${stop(converted.text)} ${why}` }];
+  return [{ kind: "p", text: `${checked(back)}; the input was ${stop(converted.text)} ${why}` }];
 }
 
 // The lesson of one working; typed is the number as typed, when known.

@@ -1,31 +1,22 @@
 // The page around the command: the command line's words go to run() at
 // every keystroke, and what the command wrote comes back in order. Built
-// with the modules it imports into the page's one inline script: the word
+// with the modules it imports into one script, which the page holds
+// deflated and boot.js runs: the word
 // splitter (words.js), the hints (hints.js), the guided row (guided.js),
 // the output view (view.js), the working (working.js) and the history
 // (history.js).
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { runModule, workingOfModule } from "./host.js";
+import { inflateInline } from "./inline.js";
 import { announcement, firstAnswerBottom, resultLineAt, show, writtenFile, writtenText } from "./view.js";
 import { splitWords, withoutPrompt } from "./words.js";
 import { nextStep, showAllSteps, showWorking, workingText } from "./working.js";
 
 performance.mark("tarvex-script-start");
 
-// The module's bytes, inlined compressed as base64 text, which takes less
-// than half its size: the browser's own decoder where it has one, else
-// atob and one pass over its characters; then the browser's inflater.
-function inlineModule() {
-  const text = document.getElementById("tarvex-wasm").textContent.trim();
-  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-const inflated = new Blob([inlineModule()]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
-const compiled = await WebAssembly.compile(await new Response(inflated).arrayBuffer());
+// The module, inlined as the script is (inline.js).
+const compiled = await WebAssembly.compile(await inflateInline("tarvex-wasm").arrayBuffer());
 const run = (args, options) => runModule(compiled, args, options);
 
 const field = document.getElementById("command");

@@ -104,7 +104,8 @@ const workingShown = String(() => {
            captioned: [...view.querySelectorAll("table")].every((table) => table.caption?.textContent &&
              [...table.tHead.rows[0].cells].every((cell) => cell.tagName === "TH" && cell.scope === "col")),
            tables: view.querySelectorAll("table").length,
-           wide: document.documentElement.scrollWidth > innerWidth };
+           wide: document.documentElement.scrollWidth > innerWidth,
+           tablesFit: [...view.querySelectorAll(".working-table")].every((box) => box.scrollWidth <= box.clientWidth) };
 });
 
 // Runs each command line as if typed, and returns what the page shows.
@@ -289,19 +290,25 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     assert.deepEqual(await engine.evaluate(String(wordsBroken), 35), [],
                    "a number of 31 places broken across rows");
 
-    // The working, opened by keyboard, on the phone: its tables scroll in
-    // their own boxes, never the page.
+    // The working, opened by keyboard, on the phone: every table fits its
+    // box, and the page its width.
     await engine.open(`${pageUrl}#${encodeURIComponent("*31 '14 8/13' =2")}`);
     await sleep(500);
     await engine.evaluate(focusWorking);
     await engine.press("Enter");
     await sleep(300);
     const working = await engine.evaluate(workingShown);
-    assert.deepEqual({ ...working, tables: working.tables >= 7 }, {
-      open: true, first: "Line 1: from base 10 into base 2, giving 1110.1001110110001001110110001001110.",
-      last: "Check: 1110.1001110110001001110110001001110 read back in base 2 is 14 + 8/13 less " +
-            "10/(13 × 2³¹): the input, less the cut.",
-      captioned: true, tables: true, wide: false });
+    assert.deepEqual(working, {
+      open: true, first: "Line 1: change 14 8/13 from base 10 into base 2.",
+      last: "Check: 1110.1001110110001001110110001001110 in base 2 is 14.6153846150… in base 10; the input " +
+            "was 14.6153846153… The 31 digits shown are a little less, because the rest was cut off.",
+      captioned: true, tables: 4, wide: false, tablesFit: true });
+    for (const line of ["200000000/4294967295 =36", "429496730/429496731 =10", "#16 --5 =10"]) {
+      await engine.open(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
+      await sleep(500);
+      const { tablesFit, wide } = await engine.evaluate(workingShown);
+      assert.deepEqual({ tablesFit, wide }, { tablesFit: true, wide: false }, line);
+    }
 
     // axe-core, with Help and the working open, on the phone and on a desk.
     const axe = readFileSync(join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
