@@ -105,7 +105,8 @@ const workingShown = String(() => {
              [...table.tHead.rows[0].cells].every((cell) => cell.tagName === "TH" && cell.scope === "col")),
            tables: view.querySelectorAll("table").length,
            wide: document.documentElement.scrollWidth > innerWidth,
-           tablesFit: [...view.querySelectorAll(".working-table")].every((box) => box.scrollWidth <= box.clientWidth) };
+           tablesFit: [...view.querySelectorAll(".working-table")].filter((box) => box.scrollWidth > box.clientWidth)
+             .map((box) => `${box.scrollWidth} > ${box.clientWidth}: ${box.querySelector("caption").textContent}`) };
 });
 
 // Runs each command line as if typed, and returns what the page shows.
@@ -302,12 +303,12 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
       open: true, first: "Line 1: change 14 8/13 from base 10 into base 2.",
       last: "Check: 1110.1001110110001001110110001001110 in base 2 is 14.6153846150… in base 10; the input " +
             "was 14.6153846153… The 31 digits shown are a little less, because the rest was cut off.",
-      captioned: true, tables: 4, wide: false, tablesFit: true });
+      captioned: true, tables: 4, wide: false, tablesFit: [] });
     for (const line of ["200000000/4294967295 =36", "429496730/429496731 =10", "#16 --5 =10"]) {
       await engine.open(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
       await sleep(500);
       const { tablesFit, wide } = await engine.evaluate(workingShown);
-      assert.deepEqual({ tablesFit, wide }, { tablesFit: true, wide: false }, line);
+      assert.deepEqual({ tablesFit, wide }, { tablesFit: [], wide: false }, line);
     }
 
     // axe-core, with Help and the working open, on the phone and on a desk.
