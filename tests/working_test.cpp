@@ -192,7 +192,8 @@ std::string number_text(Random& r, int base)
 TEST(WorkingVectors, EveryFormInEveryBaseAgreesWithTheCommand)
 {
     Random r(20261231);
-    for (int batch = 0; batch < 150; ++batch) {
+    // The first fault is enough: a hung command would cost its time limit each batch.
+    for (int batch = 0; batch < 150 && !HasFailure(); ++batch) {
         std::vector<std::string> args{"*" + std::to_string(1 + r.below(31))};
         for (int group = 0; group < 3; ++group) {
             const int base = 2 + static_cast<int>(r.below(35));
@@ -214,7 +215,7 @@ TEST(WorkingVectors, EndingsAndPeriodsOfSmallDenominators)
     const std::uint32_t denominators[] = {2,     3,     7,      10,     12,     13,     64,
                                           81,    97,    625,    1000,   1024,   6561,   9973,
                                           65536, 65537, 100000, 120960, 196608, 250000, 257};
-    for (int batch = 0; batch < 40; ++batch) {
+    for (int batch = 0; batch < 40 && !HasFailure(); ++batch) {
         const int base = 2 + static_cast<int>(r.below(35));
         std::vector<std::string> args{"*" + std::to_string(1 + r.below(31)),
                                       "#" + std::to_string(base)};

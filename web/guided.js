@@ -101,18 +101,17 @@ function noteSyntaxInNumber() {
     : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
 }
 
-// Wires the row to the command line: field is the command line, update()
-// shows what it runs, settle() makes it a history entry at once.
-export function setUpGuided(field, update, settle) {
+// Wires the row to the command line: typeLine(line) puts line in it as
+// if typed and shows what it runs, settle() makes it a history entry at once.
+export function setUpGuided(typeLine, settle) {
   for (const control of [guided.number, guided.from, guided.to]) {
     control.addEventListener("input", () => {
       markFrom();
       noteSyntaxInNumber();
       // Empty boxes hold no command: a base chosen in them waits for a number.
       if (control !== guided.number && guided.number.value.trim() === "") return;
-      field.value = lineFromBoxes();
       showBoxesCleared(false);
-      update();
+      typeLine(lineFromBoxes());
     });
   }
   // Digits typed in the To list select the base they make: "1", "6" is 16
@@ -142,8 +141,7 @@ export function setUpGuided(field, update, settle) {
     guided.from.value = guided.to.value;
     guided.to.value = from;
     markFrom();
-    field.value = lineFromBoxes();
-    update();
+    typeLine(lineFromBoxes());
     settle();
   });
 }

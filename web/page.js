@@ -101,15 +101,19 @@ function keepAnswerInView() {
 }
 window.visualViewport?.addEventListener("resize", keepAnswerInView);
 
-// Puts line in the command line, as a button, a link or Back gives it,
-// and shows it and its working; the guided row shows it too.
-function setLine(line, working) {
+// Puts line in the command line, as a button, a link, Back or the guided
+// row gives it, and shows it and its working: the one working open
+// (working, for a link or Back), or the one chosen. The guided row shows
+// it too, unless it came from there.
+function setLine(line, { working, fromBoxes = false } = {}) {
   field.value = line;
-  copied.textContent = "";
-  guidedFromLine(line);
+  if (!fromBoxes) guidedFromLine(line);
+  if (working === undefined) {
+    update();
+    return;
+  }
   showLine();
-  if (working !== undefined) showWorkingOf(working);
-  else updateWorking();
+  showWorkingOf(working);
 }
 
 field.addEventListener("input", () => {
@@ -119,7 +123,8 @@ field.addEventListener("input", () => {
 field.addEventListener("keydown", (event) => {
   if (event.key === "Enter") settle();
 });
-setUpGuided(field, update, settle);
+// The guided row writes the line as typing would, and keeps its own boxes.
+setUpGuided((line) => setLine(line, { fromBoxes: true }), settle);
 
 // Opens or closes the working as a link or a history entry says.
 function showWorkingOf(line) {
@@ -133,7 +138,7 @@ function showWorkingOf(line) {
 function showFragment() {
   const { line, working } = stateInFragment();
   if (line === field.value && working === workingShown()) return;
-  setLine(line, working);
+  setLine(line, { working });
   announce.textContent = announcement(line);
 }
 
@@ -215,7 +220,7 @@ document.getElementById("download").addEventListener("click", () => {
 
 const fromLink = location.href.includes("#");
 const linked = stateInFragment();
-setLine(fromLink ? linked.line : EXAMPLE, linked.working);
+setLine(fromLink ? linked.line : EXAMPLE, { working: linked.working });
 replaceInHistory(field.value, workingShown());
 performance.mark("tarvex-first-result");
 field.focus();

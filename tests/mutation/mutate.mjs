@@ -182,9 +182,13 @@ function readEquivalents() {
   return known;
 }
 
+// Runs a command under timeout(1), which, past its time, kills the
+// command's whole process group: a test's own children too, as the
+// command a hung mutant left running.
 function run(command, args, options = {}) {
-  return spawnSync(command, args, { encoding: "utf8", timeout: TEST_SECONDS * 1000, killSignal: "SIGKILL",
-                                    maxBuffer: 64 << 20, ...options });
+  const seconds = String(Math.ceil((options.timeout ?? TEST_SECONDS * 1000) / 1000));
+  return spawnSync("timeout", ["-s", "KILL", seconds, command, ...args],
+                   { encoding: "utf8", maxBuffer: 64 << 20, ...options, timeout: undefined });
 }
 
 // A copy of the tree for one job, configured and built once.
