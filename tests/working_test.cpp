@@ -115,6 +115,22 @@ TEST(WorkingLines, OneLineOfManyOrNone)
     EXPECT_EQ(run_working("-1", {"5", "=99"}).status, 1);
 }
 
+// LINE is read in decimal, as far as a line number can go; a LINE past
+// every line gives nothing, and no LINE at all is a misuse.
+TEST(WorkingLines, TheLineIsADecimalNumber)
+{
+    const std::vector<const char*> twelve{"1", "2", "3", "4", "5", "6", "7",
+                                          "8", "9", "10", "11", "12", "=2"};
+    const RunResult last = run_working("11", twelve);
+    EXPECT_EQ(last.out.substr(0, last.out.find('\n') + 1), "line 10 2 9 11\n");
+    EXPECT_EQ(last.status, 0);
+    EXPECT_EQ(run_working("12", twelve).out, "");
+    const RunResult far = run_working("99999999999", twelve);
+    EXPECT_EQ(far.out, "");
+    EXPECT_EQ(far.status, 0);
+    EXPECT_EQ(run_program(working_entry(), {working_entry()}, Conditions{}).status, 2);
+}
+
 // A small generator with a fixed seed: the same conversions on every run.
 class Random {
 public:
