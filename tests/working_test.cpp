@@ -119,7 +119,7 @@ TEST(WorkingLines, OneLineOfManyOrNone)
 // every line gives nothing, and no LINE at all is a misuse.
 TEST(WorkingLines, TheLineIsADecimalNumber)
 {
-    const std::vector<const char*> twelve{"1", "2", "3", "4", "5", "6", "7",
+    const std::vector<const char*> twelve{"1", "2", "3",  "4",  "5",  "6", "7",
                                           "8", "9", "10", "11", "12", "=2"};
     const RunResult last = run_working("11", twelve);
     EXPECT_EQ(last.out.substr(0, last.out.find('\n') + 1), "line 10 2 9 11\n");

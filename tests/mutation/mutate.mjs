@@ -42,6 +42,7 @@ const WEB_TESTS = {
   "web/node.js": ["run.test.mjs", "working.test.mjs"],
   "web/cli.js": ["run.test.mjs"],
   "src/cli/wasm_libc.cpp": ["run.test.mjs"],
+  "web/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
   default: ["page.test.mjs"],
 };
 const WEB_SKIPPED = ["web/build-page.mjs", "web/build-package.mjs", "web/bundle.mjs", "web/tarvex.mjs"];
@@ -340,7 +341,8 @@ function webHost(index) {
     test: (file) => {
       env ??= webEnvironment(build);
       for (const test of WEB_TESTS[file] ?? WEB_TESTS.default) {
-        const result = run(process.execPath, ["--test", join(tree, "tests", "web", test)], { env, cwd: build });
+        const result = run(process.execPath, ["--test", join(tree, "tests", "web", test)],
+                           { env, cwd: build, timeout: 300000 });
         if (result.status !== 0) return test;
       }
       return null;
