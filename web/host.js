@@ -58,14 +58,27 @@ const encoder = new TextEncoder();
 // in UTF-8, each ended by a NUL, in one block, and how many there are. Only
 // strings, and none that holds a NUL, which would cut it short there. One
 // encoding of the whole: an encoding a word costs a hundred times more.
+// What a value is, for a message: "an object", "the string \"1\"", "null".
+export function described(value) {
+  if (value === null) return "null";
+  if (typeof value === "string") return `the string ${JSON.stringify(value)}`;
+  if (Array.isArray(value)) return "an array";
+  const type = typeof value;
+  return `${/^[aeiou]/.test(type) ? "an" : "a"} ${type}`;
+}
+
+// A String object, of this realm or another's (an iframe's, a vm
+// context's), which instanceof String misses.
+const isStringObject = (value) => Object.prototype.toString.call(value) === "[object String]";
+
 export function argumentBytes(args, caller = "run()") {
-  if (args == null || typeof args === "string" || args instanceof String ||
+  if (args == null || typeof args === "string" || isStringObject(args) ||
       typeof args[Symbol.iterator] !== "function")
     throw new TypeError(`tarvex: ${caller} takes an array of strings, such as ["255", "=16"]`);
   const words = ["tarvex"];
   for (const arg of args) {
     if (typeof arg !== "string")
-      throw new TypeError(`tarvex: argument ${words.length} is a ${typeof arg}, not a string`);
+      throw new TypeError(`tarvex: argument ${words.length} is ${described(arg)}, not a string`);
     if (arg.includes("\0"))
       throw new RangeError(`tarvex: argument ${words.length} holds a NUL character, which no ` +
                            "command-line argument can hold");
@@ -181,13 +194,18 @@ function streamDecoder() {
 }
 
 // The options of run(): none for null or undefined, else an object whose
-// onWrite, when present, is a function.
+// one option, onWrite, when present, is a function. Any other is refused,
+// so that a misspelled { onwrite } is not quietly ignored.
 function checkedOptions(options) {
   if (options == null) return {};
   if (typeof options !== "object")
-    throw new TypeError(`tarvex: run() options are an object, such as { onWrite }, not a ${typeof options}`);
+    throw new TypeError(`tarvex: run() options are an object, such as { onWrite }, not ${described(options)}`);
+  for (const name of Object.keys(options)) {
+    if (name !== "onWrite")
+      throw new TypeError(`tarvex: run() has no option ${JSON.stringify(name)}; its one option is onWrite`);
+  }
   if (options.onWrite !== undefined && typeof options.onWrite !== "function")
-    throw new TypeError(`tarvex: onWrite is a function (fd, bytes), not a ${typeof options.onWrite}`);
+    throw new TypeError(`tarvex: onWrite is a function (fd, bytes), not ${described(options.onWrite)}`);
   return options;
 }
 
@@ -333,7 +351,7 @@ export function parseWorking(text) {
 // null when it prints no such line; of every line when line is undefined.
 export function workingOfModule(compiled, args, line) {
   if (line !== undefined && !(Number.isInteger(line) && line >= 0))
-    throw new TypeError(`tarvex: working() takes a line number from 0, not ${String(line)}`);
+    throw new TypeError(`tarvex: working() takes a line number from 0, not ${typeof line === "number" ? line : described(line)}`);
   const argv = argumentBytes(args, "working()");
   const decoder = new TextDecoder();
   let text = "";

@@ -38,7 +38,8 @@ export interface RunOptions {
  *   words or characters.
  * @param options Null or undefined for none.
  * @throws {TypeError} when args is not an iterable of strings, or options
- *   is neither an object nor null, or onWrite is not a function.
+ *   is neither an object nor null, holds an option other than onWrite, or
+ *   onWrite is not a function.
  * @throws {RangeError} when an argument holds a NUL character ("\0"),
  *   which no command-line argument can hold.
  * @throws {OutputTooLargeError} without onWrite, when a stream would pass

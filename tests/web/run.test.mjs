@@ -10,11 +10,12 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
+import { runInNewContext } from "node:vm";
 import { inflateRawSync } from "node:zlib";
 
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
-const { run, OutputTooLargeError } = await import(pathToFileURL(process.env.TARVEX_MODULE));
+const { run, working, OutputTooLargeError } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 // The host's own routines, for the tests that reach below run().
 const host = await import(new URL("../../web/host.js", import.meta.url));
 
@@ -83,6 +84,7 @@ test("run() refuses what no command line can hold", () => {
     [["5"], 5, TypeError],
     [["5"], { onWrite: 5 }, TypeError],
     [["5"], { onWrite: "print" }, TypeError],
+    [["5"], { onwrite: () => 0 }, TypeError],  // misspelled: refused, not ignored
   ];
   for (const refusal of refusals) {
     const kind = refusal.pop();
@@ -95,6 +97,12 @@ test("run() refuses what no command line can hold", () => {
     assert.equal(run(["5", "=2"], options).stdout, "5 base 10 = 101 base 2\n");
   // Any iterable of strings is a command line.
   assert.equal(run(new Set(["5", "=2"])).stdout, "5 base 10 = 101 base 2\n");
+  // A String object of another realm is refused as this realm's is, not split into characters.
+  assert.throws(() => run(runInNewContext('new String("255 =16")')), { name: "TypeError", message: /takes an array/ });
+  // The messages name what was given, with its article.
+  assert.throws(() => run([{}]), { message: "tarvex: argument 1 is an object, not a string" });
+  assert.throws(() => run(["5"], { onWrite: [] }), { message: /not an array$/ });
+  assert.throws(() => working(["5"], "1"), { message: 'tarvex: working() takes a line number from 0, not the string "1"' });
 });
 
 test("onWrite sees every write as it happens, with bytes it may keep", () => {
