@@ -151,7 +151,7 @@ std::string take_output()
 void require_true_working(int base, int other_base)
 {
     (void)take_output();
-    write_working(base, other_base);
+    write_working(base, other_base, 0);
     const ReadNumber read{number.whole, number.numerator, number.denominator, number.is_fraction};
     const std::string fault = check_workings(take_output(), nullptr, &read);
     if (!fault.empty()) {
