@@ -11,7 +11,7 @@ import { runModule, workingOfModule } from "./host.js";
 import { inflateInline } from "./inline.js";
 import { announcement, firstAnswerBottom, resultLineAt, show, writtenFile, writtenText } from "./view.js";
 import { splitWords, withoutPrompt } from "./words.js";
-import { nextStep, showAllSteps, showWorking, workingText } from "./working.js";
+import { nextStep, showAllSteps, showWorking, showWorkingNote, workingText } from "./working.js";
 
 performance.mark("tarvex-script-start");
 
@@ -35,8 +35,14 @@ const workingView = document.getElementById("working");
 const SETTLE_MS = 700;
 const EXAMPLE = "255 =16";
 
-// The result line whose working is open, from 1; 0 while it is closed.
-const workingShown = () => (workingBox.open ? Math.max(1, Math.trunc(workingLine.value) || 1) : 0);
+// The result line chosen in its box, from 1, or null when the box holds no
+// such number (0, -1, 1.5, 1e+23); the one whose working is open, from 1
+// (1 while the box is refused), or 0 while it is closed.
+function lineChosen() {
+  const text = workingLine.value.trim();
+  return /^\d+$/.test(text) && Number(text) >= 1 && Number.isSafeInteger(Number(text)) ? Number(text) : null;
+}
+const workingShown = () => (workingBox.open ? lineChosen() ?? 1 : 0);
 
 let settleTimer = 0;
 function settle() {
@@ -63,6 +69,12 @@ function updateWorking() {
   workingCopied.textContent = "";
   endStepping();
   if (!line) return;
+  const refused = lineChosen() === null;
+  workingLine.setAttribute("aria-invalid", String(refused));
+  if (refused) {
+    showWorkingNote(workingView, "A result line is a whole number from 1, such as 2.");
+    return;
+  }
   const { words } = wordsOf(field.value);
   let working = null;
   try {

@@ -47,16 +47,23 @@ function showSteps() {
   });
 }
 
+// Shows a sentence in place of a working.
+export function showWorkingNote(box, text) {
+  state.steps = [];
+  state.shown = null;
+  state.blocks = [];
+  box.replaceChildren(element("p", text));
+}
+
 // Shows the working of result line index (from 0) in box, with typed, the
 // number as typed, or says that there is none.
 export function showWorking(box, working, index, typed) {
-  state.steps = [];
-  state.shown = null;
   if (!working) {
-    state.blocks = [];
-    box.replaceChildren(element("p", `The output has no result line ${index + 1}.`));
+    showWorkingNote(box, `The output has no result line ${index + 1}.`);
     return;
   }
+  state.steps = [];
+  state.shown = null;
   state.blocks = lessonOf(working, typed, index);
   box.replaceChildren(...state.blocks.map((block) => {
     if (block.kind === "table") return table(block, state.steps);

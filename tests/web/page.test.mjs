@@ -560,6 +560,14 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   assert.equal((await working()).first, "Line 2: change 7 from base 10 into base 3.");
   await page.fill("#command", "7 =2");
   assert.equal((await working()).first, "The output has no result line 2.");
+  // A box that holds no line number is refused, with a note.
+  for (const refused of ["0", "-1", "1e+23", "1.5"]) {
+    await page.fill("#working-line", refused);
+    assert.equal((await working()).first, "A result line is a whole number from 1, such as 2.", refused);
+    assert.equal(await page.getAttribute("#working-line", "aria-invalid"), "true", refused);
+  }
+  await page.fill("#working-line", "1");
+  assert.equal(await page.getAttribute("#working-line", "aria-invalid"), "false");
 
   // A phone: every table fits its box and the page its width, with no sideways scroll.
   await page.setViewportSize({ width: 360, height: 740 });
