@@ -342,6 +342,12 @@ export function parseWorking(text) {
       case "value":
         working.value = words[0];
         break;
+      case "end":
+      case "":
+        break;
+      default:
+        // A record this parser does not know: the module and the host disagree.
+        throw new Error(`tarvex: the working has a record of unknown kind ${JSON.stringify(kind)}`);
     }
   }
   return workings;

@@ -356,3 +356,9 @@ test("working() takes what run() takes, and a line number from 0", () => {
   assert.throws(() => working(["5"], 1.5), TypeError);
   assert.throws(() => working(["5\0"]), RangeError);
 });
+
+test("a record of a kind the parser does not know is an error, never dropped", () => {
+  assert.throws(() => parseWorking("line 10 2 9 0\nvalue 5\nrounded 1\nend\n"),
+                { message: 'tarvex: the working has a record of unknown kind "rounded"' });
+  assert.equal(parseWorking("line 10 2 9 0\nvalue 5\nend\n")[0].value, "5");
+});
