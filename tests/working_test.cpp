@@ -124,11 +124,16 @@ TEST(WorkingLines, TheLineIsADecimalNumber)
     const RunResult last = run_working("11", twelve);
     EXPECT_EQ(last.out.substr(0, last.out.find('\n') + 1), "line 10 2 9 11\n");
     EXPECT_EQ(last.status, 0);
+    const RunResult tenth = run_working("10", twelve);
+    EXPECT_EQ(tenth.out.substr(0, tenth.out.find('\n') + 1), "line 10 2 9 10\n");
     EXPECT_EQ(run_working("12", twelve).out, "");
     const RunResult far = run_working("99999999999", twelve);
     EXPECT_EQ(far.out, "");
     EXPECT_EQ(far.status, 0);
     EXPECT_EQ(run_program(working_entry(), {working_entry()}, Conditions{}).status, 2);
+    const RunResult none = run_working("-1", {});  // no arguments: the help, which has no lines
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.status, 0);
 }
 
 // A small generator with a fixed seed: the same conversions on every run.

@@ -28,7 +28,7 @@ const TEST_SECONDS = 120;
 // a mutant soonest; the working's walk in the driver has its own.
 const NATIVE_TESTS = {
   "src/working/": ["working_test", "cli_test"],
-  "src/number/": ["number_test", "working_test", "cli_test"],
+  "src/number/": ["number_test", "working_test", "cli_test", "digits_exhaustive"],
   "src/output/": ["output_test", "cli_test"],
   "src/cli/": ["cli_test", "working_test"],
   "src/check/": ["output_test", "number_test", "cli_test"],
