@@ -32,6 +32,10 @@ export const HINT_ROWS = [
   ["*0 5", /\*places takes 1 to 31 digits after the point/],
   ["5 *3", /\*places comes first, before the numbers/],
   ["'3 1/3 =3", /' quote is not closed/, /space before/],
+  ["255 =octal", /“=octal” is written =8/],
+  ["0o17", /Write #8 17, or 17 with From base 8/],
+  ["#8 19", /“19” is not a base-8 number: write #10 before it/],
+  ["ff = 16", /no space after “=”, as =16/],
   ["hello", /“hello” is not a number in base 10\. Letters are digits only in bigger bases/, /#\d/],
 ];
 
