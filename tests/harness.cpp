@@ -376,7 +376,9 @@ const char* working_entry()
 
 RunResult run_working(const char* line, const std::vector<const char*>& args)
 {
-    std::vector<const char*> argv{line};
+    std::vector<const char*> argv;
+    if (line != nullptr)
+        argv.push_back(line);
     argv.insert(argv.end(), args.begin(), args.end());
     return run_build(working_entry(), argv, Conditions{});
 }

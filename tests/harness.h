@@ -74,7 +74,8 @@ bool under_node();
 const char* working_entry();
 
 // Runs the working's entry on the command's args for result line `line`
-// ("0" on), or for every line ("-1"), under TARVEX_RUNNER when that is set.
+// ("0" on), or for every line ("-1"), under TARVEX_RUNNER when that is set;
+// a null line gives the entry no LINE at all.
 RunResult run_working(const char* line, const std::vector<const char*>& args);
 
 // The same, with standard output going where output says.

@@ -130,7 +130,7 @@ TEST(WorkingLines, TheLineIsADecimalNumber)
     const RunResult far = run_working("99999999999", twelve);
     EXPECT_EQ(far.out, "");
     EXPECT_EQ(far.status, 0);
-    EXPECT_EQ(run_program(working_entry(), {working_entry()}, Conditions{}).status, 2);
+    EXPECT_EQ(run_working(nullptr, {}).status, 2);
     // Any minus asks for every line, even one that reads as a request for help.
     EXPECT_EQ(run_working("-?", {"5", "=2"}).out, run_working("-1", {"5", "=2"}).out);
     const RunResult none = run_working("-1", {});  // no arguments: the help, which has no lines
