@@ -38,7 +38,7 @@ void expect_working_agrees(const std::vector<std::string>& args)
     SCOPED_TRACE(describe(args));
     const RunResult command = run_tarvex(pointers(args));
     const RunResult working = run_working("-1", pointers(args));
-    EXPECT_EQ(working.status, command.status);
+    EXPECT_EQ(working.status, command.status) << "the command wrote to stderr: " << command.err;
     EXPECT_EQ(working.err, "");
     EXPECT_EQ(check_against_output(working.out, command.out), "");
 }
