@@ -59,7 +59,7 @@ const encoder = new TextEncoder();
 // strings, and none that holds a NUL, which would cut it short there. One
 // encoding of the whole: an encoding a word costs a hundred times more.
 // What a value is, for a message: "an object", "the string \"1\"", "null".
-export function described(value) {
+function described(value) {
   if (value === null) return "null";
   if (typeof value === "string") return `the string ${JSON.stringify(value)}`;
   if (Array.isArray(value)) return "an array";

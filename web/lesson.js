@@ -6,12 +6,12 @@
 // The result is a list of blocks that working.js shows and copies:
 //   { kind: "p", text }
 //   { kind: "table", caption, heads, rows: [{ cells, note, mark }], order }
-//   { kind: "answer", text, said }
+//   { kind: "answer", text }
 // order is the sentence under a table that says which way to read it.
 
 const TWO_32 = 4294967296;
 const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
-export const power = (base, exponent) =>
+const power = (base, exponent) =>
   base + String(exponent).replace(/[-\d]/g, (c) => SUPERSCRIPTS[c]);
 const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
 const digitValue = (c) => parseInt(c, 36);
@@ -51,7 +51,7 @@ function amount(n, d, decimals) {
 
 // Where a typed number's fields are, for saying what was typed: the
 // first minus (which the command drops), then each field's own text.
-export function typedFields(typed) {
+function typedFields(typed) {
   const text = typed ?? "";
   const dropped = text.startsWith("-");
   const rest = dropped ? text.slice(1) : text;
@@ -83,9 +83,9 @@ function readingBlocks(w, typed) {
   if (fields.dropped)
     blocks.push({ kind: "p", text: "The minus sign at the start is dropped: the command converts the number without it." });
   for (const { part, value, digits } of w.reading) {
-    const typedText = part === "whole" ? fields.whole : part === "point" ? fields.point
-      : part === "denominator" ? fields.denominator : part === "units" || fields.second !== null && part === "numerator"
-        ? fields.second : fields.whole;
+    // A plain fraction's numerator is its first field; a mixed one's, its second.
+    const typedText = { whole: fields.whole, point: fields.point, denominator: fields.denominator,
+                        units: fields.second, numerator: fields.second ?? fields.whole }[part];
     if (negative(typedText)) blocks.push({ kind: "p", text: wrappedSentence(typedText, value, base) });
     if (part === "point") blocks.push(...pointReading(w, value, digits));
     else if (base !== 10 && value !== 0) blocks.push(...wholeReading(w, part, value, digits));
@@ -119,17 +119,15 @@ function pointReading(w, value, digits) {
   const base = w.inputBase;
   const over = w.carry ? w.carry.denominator : base ** digits.length;
   const places = Math.round(Math.log(over) / Math.log(base));
-  const blocks = [];
   if (value >= over) {
-    blocks.push({ kind: "p", text: `The ${plural(places, "character")} after the point make ` +
-      `${power(base, places)} = ${over} the bottom of the fraction, so that part is ${value}/${over}.` });
-    return blocks;
+    return [{ kind: "p", text: `The ${plural(places, "character")} after the point make ` +
+      `${power(base, places)} = ${over} the bottom of the fraction, so that part is ${value}/${over}.` }];
   }
+  if (base === 10) return [];  // read as typed
   const shown = digits.slice(digits.length - places);
   const written = shown.map((d) => d.digit).join("");
   const worth = decimal(value, over, 12);
-  if (base === 10) return blocks;  // read as typed
-  blocks.push({
+  return [{
     kind: "table",
     caption: `Read the digits after the point, .${written}, from base ${base} into base 10: each digit ` +
       "over its place value.",
@@ -139,19 +137,19 @@ function pointReading(w, value, digits) {
               `${d.value}/${base ** (i + 1)}`],
     })), { cells: ["Add", "", `${value}/${over}`] }],
     order: `So .${written} in base ${base} is ${value}/${over}${worth.exact ? ` = ${worth.text}` : ""} in base 10.`,
-  });
-  return blocks;
+  }];
 }
 
 const DIVIDED = { whole: "the whole part", numerator: "the top of the fraction",
                   denominator: "the bottom of the fraction", value: "the whole part" };
 
-// value into the output base by repeated division.
-function divisionBlocks(w, which) {
+// Each division into the output base: of the fraction's parts as read, or,
+// with ofValue, of the whole part of the value.
+function divisionBlocks(w, ofValue) {
   const base = w.outputBase;
   const blocks = [];
   const whole = w.divisions.find((d) => d.part === "whole");
-  for (const { part, value, rows, digits } of w.divisions.filter((d) => (d.part === "value") === which)) {
+  for (const { part, value, rows, digits } of w.divisions.filter((d) => (d.part === "value") === ofValue)) {
     const name = DIVIDED[part];
     if (part === "value" && (whole?.value === value || value === 0 && w.divisions.length > 1)) continue;
     if (value === 0) {
@@ -204,8 +202,8 @@ function carryBlocks(w, typed) {
 // largest 32-bit number over the base, both terms are halved, any half
 // dropped; when that makes them equal, the top loses 1.
 function halvingBlocks(w) {
+  if (!w.fraction?.halved) return [];
   const { halved, numerator, denominator } = w.fraction;
-  if (!halved) return [];
   const limit = Math.floor((TWO_32 - 1) / w.outputBase);
   const top = Math.floor(halved.numerator / 2 ** halved.times);
   const bottom = Math.floor(halved.denominator / 2 ** halved.times);
@@ -264,7 +262,7 @@ function answerBlocks(w, typed) {
   if (!fraction?.repeats) {
     const more = fraction?.ends > w.places
       ? ` The digits would end after ${plural(fraction.ends, "digit")}, but only ${w.places} are shown.` : "";
-    return [{ kind: "answer", text: `${from} = ${value} in base ${base}.${asFraction}${more}`, said: null }];
+    return [{ kind: "answer", text: `${from} = ${value} in base ${base}.${asFraction}${more}` }];
   }
   const { from: start, length } = fraction.repeats;
   const [whole, after] = value.split(/[.,]/);
@@ -272,13 +270,12 @@ function answerBlocks(w, typed) {
   if (start - 1 + length > after.length) {
     return [{ kind: "answer", text: `${from} = ${value}… in base ${base}.${asFraction} The digits repeat in ` +
       `a block of ${plural(length, "digit")}, from digit ${start} on. That is longer than the ` +
-      `${plural(after.length, "digit")} shown.`, said: null }];
+      `${plural(after.length, "digit")} shown.` }];
   }
   const before = after.slice(0, start - 1);
   const block = after.slice(start - 1, start - 1 + length);
   return [{ kind: "answer", text: `${from} = ${whole}${point}${before}(${block}) in base ${base}. ` +
-    `The digits in brackets, ${block}, repeat forever.${asFraction}`,
-  said: `${whole}${point}${before}, then ${block} again and again` }];
+    `The digits in brackets, ${block}, repeat forever.${asFraction}` }];
 }
 
 // The answer's digits read back into base 10, beside what was converted.
@@ -325,7 +322,7 @@ export function lessonOf(w, typed, index = 0) {
     { kind: "p", text: `Line ${index + 1}: change ${typed?.trim() || "the number"} from base ${w.inputBase} into ` +
       `base ${w.outputBase}.` },
     ...readingBlocks(w, typed), ...divisionBlocks(w, false), ...carryBlocks(w, typed), ...divisionBlocks(w, true),
-    ...(w.fraction ? halvingBlocks(w) : []),
+    ...halvingBlocks(w),
     ...multiplicationBlocks(w), ...answerBlocks(w, typed), ...checkBlocks(w),
   ].filter((b) => b.kind === "table" || !said.has(b.text) && said.add(b.text));
 }
