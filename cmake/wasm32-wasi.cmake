@@ -16,7 +16,9 @@ set(CMAKE_CXX_COMPILER ${TARVEX_WASM_CXX})
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 # Nothing may need the C++ runtime: no exceptions, no type information.
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
+# Mutable globals, which every engine with WebAssembly has had since 2018,
+# let the module export its stack pointer (see CMakeLists.txt).
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -mmutable-globals")
 # MinSizeRel keeps CMake's own -Os: a page carries every byte of the
 # module, but -Oz, some 1,300 bytes smaller, runs the conversions 1.2 times
 # slower.

@@ -333,6 +333,11 @@ std::string check_fraction(Reader& in, u64 part, u64 denominator, u64 to, u64 pl
     }
     if (n == f)
         n = f - 1;
+    const Record* fraction = in.take("fraction", 2);
+    if (fraction == nullptr)
+        return "";
+    in.require(in.number(*fraction, 0) == n && in.number(*fraction, 1) == f,
+               "the digits come from the fraction that the halving rule gives");
     if (n != part || f != denominator) {
         const Record* halve = in.take("halve", 3);
         if (halve == nullptr)
@@ -341,11 +346,6 @@ std::string check_fraction(Reader& in, u64 part, u64 denominator, u64 to, u64 pl
                        in.number(*halve, 2) == denominator,
                    "the halving names how often it halved the proper fraction, and that fraction");
     }
-    const Record* fraction = in.take("fraction", 2);
-    if (fraction == nullptr)
-        return "";
-    in.require(in.number(*fraction, 0) == n && in.number(*fraction, 1) == f,
-               "the digits come from the fraction that the halving rule gives");
 
     // Each row: rest x base = product = digit x f + the next rest.
     std::string digits;

@@ -3,17 +3,9 @@
 // are inlined, so that no bundler needs a plugin or a file of its own for
 // them, and compiled at load without waiting, as browsers allow for a
 // module this small.
-import { runModule, workingOfModule } from "./host.js";
-
-export { OutputTooLargeError } from "./host.js";
+import { commandOf } from "./command.js";
 import moduleBytes from "./tarvex.wasm";
 
-const compiled = new WebAssembly.Module(moduleBytes);
+export { OutputTooLargeError } from "./command.js";
 
-export function run(args, options) {
-  return runModule(compiled, args, options);
-}
-
-export function working(args, line) {
-  return workingOfModule(compiled, args, line);
-}
+export const { run, working } = commandOf(new WebAssembly.Module(moduleBytes));

@@ -1,6 +1,6 @@
 // Stages the npm package's files: the Node entry as tarvex.cjs, with the
 // ES module entry tarvex.mjs over it, the bin as cli.cjs and the browser
-// entry as tarvex.browser.mjs, each bundled by esbuild with host.js; the
+// entry as tarvex.browser.mjs, each bundled by esbuild with what it imports; the
 // type declarations for both module systems, the module, the manifest
 // with the project's version, the package's README and the licence.
 //

@@ -5,7 +5,7 @@
 import { readFileSync, writeSync } from "node:fs";
 import { isatty } from "node:tty";
 
-import { argumentBytes, errnoOfCode, execute } from "./host.js";
+import { errnoOfCode, hostOf } from "./host.js";
 
 // Node ignores SIGPIPE, so a write to a pipe whose reader has gone fails
 // with EPIPE instead. The command then ends as the native one does, by the
@@ -43,13 +43,13 @@ function waitAfter(taken, filled) {
   return wait;
 }
 
-function writeToDescriptor(fd, bytes) {
+function writeToDescriptor(fd, memory, at, length) {
   for (let slept = false; ;) {
     try {
-      const taken = writeSync(fd, bytes);
+      const taken = writeSync(fd, memory, at, length);
       mostTaken = Math.max(mostTaken, taken);
       if (slept)
-        wait = waitAfter(taken, taken < bytes.length);
+        wait = waitAfter(taken, taken < length);
       return taken;
     } catch (error) {
       if (error.code === "EAGAIN") {
@@ -66,6 +66,8 @@ function writeToDescriptor(fd, bytes) {
   }
 }
 
+// The arguments need no check: a command line holds only strings, and
+// none with a NUL.
 const compiled = new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url)));
-process.exitCode = execute(compiled, argumentBytes(process.argv.slice(2)), writeToDescriptor,
-                           (fd) => isatty(fd));
+process.exitCode = hostOf(compiled).call(process.argv.slice(2),
+                                         { write: writeToDescriptor, terminal: isatty(1) });

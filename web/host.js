@@ -1,15 +1,15 @@
 // The JavaScript host of the Tarvex command: runs the same main, reader and
-// writer, built as tarvex.wasm, in a browser or in Node. It gives the module
-// the WASI calls it imports and nothing else: the arguments, writes to
-// standard output and standard error, the descriptors' type and the exit.
-// Every pointer and length the module hands over is read as unsigned and
-// checked against its memory, and every write failure goes back to the
-// module as its WASI errno, so that the engine's own write rules decide
-// what follows, as they do natively.
+// writer, built as tarvex.wasm, in a browser or in Node, in one instance
+// kept from call to call. It writes each call's arguments into the room
+// the module keeps for them, and gives the module the WASI calls it
+// imports and nothing else: writes to standard output and standard error,
+// and the exit; whether standard output is a terminal goes with each call. Every pointer and length the module
+// hands over is read as unsigned and checked against its memory, and every
+// write failure goes back to the module as its WASI errno, so that the
+// engine's own write rules decide what follows, as they do natively.
 //
-// This module is the common part: the Node entry, the bin, the browser
-// entry and the page each import it, and load the module and say where the
-// writes go themselves.
+// The package's entries, the bin and the page each reach it through
+// command.js, or, for the bin, directly, and say where the writes go.
 
 const WASI = "wasi_snapshot_preview1";
 
@@ -39,12 +39,6 @@ export function errnoOfCode(code) {
   return number > 0 ? number : IO;
 }
 
-// A terminal takes each line as it ends; anything else takes blocks. The
-// module's isatty asks for a character device without seek rights.
-const FILETYPE_UNKNOWN = 0;
-const FILETYPE_CHARACTER_DEVICE = 2;
-const FDSTAT_BYTES = 24;
-
 // Thrown by proc_exit to leave the module at once, as exit leaves a process.
 class Exit {
   constructor(status) {
@@ -52,14 +46,8 @@ class Exit {
   }
 }
 
-const encoder = new TextEncoder();
-
-// The arguments as the module's argv: the program's name and each argument
-// in UTF-8, each ended by a NUL, in one block, and how many there are. Only
-// strings, and none that holds a NUL, which would cut it short there. One
-// encoding of the whole: an encoding a word costs a hundred times more.
 // What a value is, for a message: "an object", "the string \"1\"", "null".
-function described(value) {
+export function described(value) {
   if (value === null) return "null";
   if (typeof value === "string") return `the string ${JSON.stringify(value)}`;
   if (Array.isArray(value)) return "an array";
@@ -71,77 +59,142 @@ function described(value) {
 // context's), which instanceof String misses.
 const isStringObject = (value) => Object.prototype.toString.call(value) === "[object String]";
 
-export function argumentBytes(args, caller = "run()") {
-  if (args == null || typeof args === "string" || isStringObject(args) ||
-      typeof args[Symbol.iterator] !== "function")
-    throw new TypeError(`tarvex: ${caller} takes an array of strings, such as ["255", "=16"]`);
-  const words = ["tarvex"];
-  for (const arg of args) {
-    if (typeof arg !== "string")
-      throw new TypeError(`tarvex: argument ${words.length} is ${described(arg)}, not a string`);
-    if (arg.includes("\0"))
-      throw new RangeError(`tarvex: argument ${words.length} holds a NUL character, which no ` +
-                           "command-line argument can hold");
-    words.push(arg);
+// The most that the arguments may come to in all, in UTF-8: far past any
+// system's command line, and about the longest string an engine holds.
+export const ARGUMENT_BYTES_LIMIT = 512 * 1024 * 1024;
+
+// args as an array of strings, each checked; "tarvex" goes before them in
+// the module. Only strings, and none that holds a NUL, which would cut it
+// short there.
+export function checkedArguments(args, caller = "run()") {
+  if (!Array.isArray(args)) {
+    if (args == null || typeof args === "string" || isStringObject(args) ||
+        typeof args[Symbol.iterator] !== "function")
+      throw new TypeError(`tarvex: ${caller} takes an array of strings, such as ["255", "=16"]`);
+    args = [...args];
   }
-  words.push("");
-  return { bytes: encoder.encode(words.join("\0")), count: words.length - 1 };
+  let units = 0;
+  for (let i = 0; i < args.length; ++i) {
+    const word = args[i];
+    if (typeof word !== "string")
+      throw new TypeError(`tarvex: argument ${i + 1} is ${described(word)}, not a string`);
+    if (word.includes("\0"))
+      throw new RangeError(`tarvex: argument ${i + 1} holds a NUL character, which no ` +
+                           "command-line argument can hold");
+    units += word.length;
+  }
+  // Each UTF-16 unit is one UTF-8 byte or more.
+  if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
+  return args;
 }
 
-// Runs the module once, in a fresh instance as a new process starts, with
-// argv (argumentBytes) and returns its exit status. write(fd, bytes) gets
-// a view of the module's memory, valid during the call only, and returns
-// how many bytes it took, or a negative WASI errno. isTerminal(fd) tells
-// whether the descriptor is a terminal. enter(exports) calls the entry:
-// the command's _start, unless another is given.
-export function execute(compiled, argv, write, isTerminal, enter = (exports) => exports._start()) {
+const argumentsTooLarge = () =>
+  new RangeError(`tarvex: the arguments come to more than ${ARGUMENT_BYTES_LIMIT / 1048576} MiB, ` +
+                 "more than any command line holds");
+
+const encoder = new TextEncoder();
+
+// Writes the arguments into the room the module keeps for them, each in
+// UTF-8 and ended by a NUL, with room after them for their pointers;
+// returns how many there are. Short ASCII words are copied a unit at a
+// time, which costs a third of an encoder call; others take the encoder.
+// Room for three bytes a unit is made, the most UTF-8 needs, unless that
+// is more than the exact count, made first, can take. The room is asked
+// for only when it must grow.
+function writeArguments(module, words) {
+  let units = 0;
+  for (let i = 0; i < words.length; ++i) units += words[i].length + 1;
+  let encoded = null;
+  let texts = 3 * units;
+  if (texts > ROOM_ASKED_AT_MOST) {
+    encoded = words.map((word) => encoder.encode(word));
+    texts = encoded.reduce((sum, bytes) => sum + bytes.length + 1, 0);
+    if (texts > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
+  }
+  const needed = texts + POINTER_BYTES * (words.length + 3);
+  if (needed > module.roomBytes) {
+    module.roomAt = module.exports.tarvex_arguments(needed) >>> 0;
+    if (module.roomAt === 0)
+      throw new RangeError("tarvex: the arguments do not fit in the module's memory");
+    module.roomBytes = needed;
+  }
+  const bytes = module.bytes();
+  let end = module.roomAt;
+  for (let i = 0; i < words.length; ++i) {
+    if (encoded !== null) {
+      bytes.set(encoded[i], end);
+      end += encoded[i].length;
+    } else {
+      end = copyWord(bytes, end, words[i]);
+    }
+    bytes[end++] = 0;
+  }
+  return words.length;
+}
+const POINTER_BYTES = 4;
+
+// The room asked for at the three-byte rate, at most.
+const ROOM_ASKED_AT_MOST = 64 * 1024 * 1024;
+const SHORT_WORD = 64;
+
+// Copies word into bytes at `at` in UTF-8; returns where it ends.
+function copyWord(bytes, at, word) {
+  if (word.length <= SHORT_WORD) {
+    let end = at;
+    for (let i = 0; i < word.length; ++i) {
+      const unit = word.charCodeAt(i);
+      if (unit >= 0x80) return at + encoder.encodeInto(word, bytes.subarray(at)).written;
+      bytes[end++] = unit;
+    }
+    return end;
+  }
+  return at + encoder.encodeInto(word, bytes.subarray(at)).written;
+}
+
+// A module instance with its WASI calls, and the sink that its writes go
+// to during a call: sink.write(fd, memory, at, length) gets the length
+// bytes at `at` of memory, a view of the module's memory valid during the
+// call only, and returns how many it took, or a negative WASI errno;
+// sink.terminal tells whether standard output is a terminal.
+function instanceOf(compiled) {
+  const module = { exports: null, sink: null, stackTop: 0, bytes: null, roomAt: 0, roomBytes: 0 };
   let memory = null;
-  // Views of the memory as it is now, and the check that a range lies in it.
-  const view = () => new DataView(memory.buffer);
-  const bytes = () => new Uint8Array(memory.buffer);
-  const inside = (at, length) => at + length <= memory.buffer.byteLength;
+  let bytes = new Uint8Array(0);
+  let view = null;
+  // Views of the memory as it is now. When it grows, its old buffer is
+  // detached, and views of it have no bytes left.
+  const current = () => {
+    if (bytes.length === 0) {
+      bytes = new Uint8Array(memory.buffer);
+      view = new DataView(memory.buffer);
+    }
+  };
+  module.bytes = () => {
+    current();
+    return bytes;
+  };
+  const inside = (at, length) => at + length <= bytes.length;
 
   const imports = {
-    args_sizes_get(count_at, size_at) {
-      count_at >>>= 0;
-      size_at >>>= 0;
-      if (!inside(count_at, 4) || !inside(size_at, 4)) return FAULT;
-      view().setUint32(count_at, argv.count, true);
-      view().setUint32(size_at, argv.bytes.length, true);
-      return SUCCESS;
-    },
-    args_get(pointers_at, texts_at) {
-      pointers_at >>>= 0;
-      texts_at >>>= 0;
-      if (!inside(pointers_at, 4 * argv.count) || !inside(texts_at, argv.bytes.length))
-        return FAULT;
-      bytes().set(argv.bytes, texts_at);
-      const v = view();
-      for (let i = 0, at = 0; i < argv.count; ++i) {
-        v.setUint32(pointers_at + 4 * i, texts_at + at, true);
-        at = argv.bytes.indexOf(0, at) + 1;
-      }
-      return SUCCESS;
-    },
     fd_write(fd, iovs_at, iovs_count, written_at) {
       iovs_at >>>= 0;
       iovs_count >>>= 0;
       written_at >>>= 0;
+      current();
       if (fd !== 1 && fd !== 2) return BADF;
       if (!inside(iovs_at, 8 * iovs_count) || !inside(written_at, 4)) return FAULT;
-      const v = view();
       for (let i = 0; i < iovs_count; ++i) {
-        const at = v.getUint32(iovs_at + 8 * i, true);
-        if (!inside(at, v.getUint32(iovs_at + 8 * i + 4, true))) return FAULT;
+        const at = view.getUint32(iovs_at + 8 * i, true);
+        if (!inside(at, view.getUint32(iovs_at + 8 * i + 4, true))) return FAULT;
       }
       // As write(2): the bytes taken before a failure count, and the
       // failure is told at the next call.
       let total = 0;
       for (let i = 0; i < iovs_count; ++i) {
-        const at = v.getUint32(iovs_at + 8 * i, true);
-        const length = v.getUint32(iovs_at + 8 * i + 4, true);
+        const at = view.getUint32(iovs_at + 8 * i, true);
+        const length = view.getUint32(iovs_at + 8 * i + 4, true);
         if (length === 0) continue;
-        const taken = write(fd, bytes().subarray(at, at + length));
+        const taken = module.sink.write(fd, bytes, at, length);
         if (taken < 0) {
           if (total === 0) return -taken;
           break;
@@ -149,16 +202,7 @@ export function execute(compiled, argv, write, isTerminal, enter = (exports) => 
         total += taken;
         if (taken < length) break;
       }
-      view().setUint32(written_at, total, true);
-      return SUCCESS;
-    },
-    fd_fdstat_get(fd, stat_at) {
-      stat_at >>>= 0;
-      if (fd < 0 || fd > 2) return BADF;
-      if (!inside(stat_at, FDSTAT_BYTES)) return FAULT;
-      bytes().fill(0, stat_at, stat_at + FDSTAT_BYTES);
-      const type = fd !== 0 && isTerminal(fd) ? FILETYPE_CHARACTER_DEVICE : FILETYPE_UNKNOWN;
-      view().setUint8(stat_at, type);
+      view.setUint32(written_at, total, true);
       return SUCCESS;
     },
     proc_exit(status) {
@@ -166,206 +210,59 @@ export function execute(compiled, argv, write, isTerminal, enter = (exports) => 
     },
   };
   const instance = new WebAssembly.Instance(compiled, { [WASI]: imports });
+  module.exports = instance.exports;
   memory = instance.exports.memory;
-  try {
-    enter(instance.exports);
-  } catch (error) {
-    if (!(error instanceof Exit)) throw error;
-    return error.status;
-  }
-  return 0;
+  instance.exports._initialize?.();
+  module.stackTop = instance.exports.__stack_pointer?.value;
+  return module;
 }
 
-// Decodes one stream's writes as they come, so that a character split
-// between two writes stays whole. A streaming decode costs twice a plain
-// one, so it is used only while a character may be open: after a write
-// that ends in a byte of a multi-byte character.
-function streamDecoder() {
-  const decoder = new TextDecoder();
-  let open = false;
-  return {
-    decode(bytes) {
-      const wasOpen = open;
-      open = bytes.length > 0 ? bytes[bytes.length - 1] >= 0x80 : open;
-      return wasOpen || open ? decoder.decode(bytes, { stream: true }) : decoder.decode(bytes);
-    },
-    end: () => decoder.decode(),
-  };
-}
+// An instance grown past this is let go after its call, and the next call
+// makes a fresh one: memory stays bounded, whatever one call brought.
+export const KEPT_MEMORY_LIMIT = 16 * 1024 * 1024;
 
-// The options of run(): none for null or undefined, else an object whose
-// one option, onWrite, when present, is a function. Any other is refused,
-// so that a misspelled { onwrite } is not quietly ignored.
-function checkedOptions(options) {
-  if (options == null) return {};
-  if (typeof options !== "object")
-    throw new TypeError(`tarvex: run() options are an object, such as { onWrite }, not ${described(options)}`);
-  for (const name of Object.keys(options)) {
-    if (name !== "onWrite")
-      throw new TypeError(`tarvex: run() has no option ${JSON.stringify(name)}; its one option is onWrite`);
-  }
-  if (options.onWrite !== undefined && typeof options.onWrite !== "function")
-    throw new TypeError(`tarvex: onWrite is a function (fd, bytes), not ${described(options.onWrite)}`);
-  return options;
-}
-
-// Thrown by run() when a stream, or both in the order written, would pass
-// the longest string that the JavaScript engine can hold (some 512 MiB in
-// V8): onWrite then takes the output as it comes, of any size.
-export class OutputTooLargeError extends Error {
-  constructor(what) {
-    super(`tarvex: ${what} would pass the longest string this JavaScript engine holds; ` +
-          "give run() an onWrite callback to take the output write by write");
-    this.name = "OutputTooLargeError";
-  }
-}
-
-// text + more, or OutputTooLargeError where the engine cannot make it.
-function joined(text, more, what) {
-  try {
-    return text + more;
-  } catch (error) {
-    throw error instanceof RangeError ? new OutputTooLargeError(what) : error;
-  }
-}
-
-const STREAM_NAMES = { 1: "standard output", 2: "standard error" };
-
-// Runs the command with args, an array (or any iterable) of strings, and
-// returns { stdout, stderr, output, status }, output being both streams in
-// the order written, made only when it is read. Each write is decoded once,
-// and the strings share the pieces: what run() keeps is the text, once.
-// With onWrite(fd, bytes), each write goes to it as it happens, as a copy
-// that it may keep, and no text is kept: the three strings are empty, and
-// the output may be of any size.
-export function runModule(compiled, args, options) {
-  const { onWrite } = checkedOptions(options);
-  const argv = argumentBytes(args);
-  if (onWrite) {
-    const status = execute(compiled, argv, (fd, bytes) => {
-      onWrite(fd, bytes.slice());
-      return bytes.length;
-    }, () => false);
-    return { stdout: "", stderr: "", output: "", status };
-  }
-
-  const decoders = { 1: streamDecoder(), 2: streamDecoder() };
-  const texts = { 1: "", 2: "" };
-  const pieces = [];  // fd, text, fd, text... in the order written
-  const keep = (fd, text) => {
-    if (text === "") return;
-    texts[fd] = joined(texts[fd], text, STREAM_NAMES[fd]);
-    pieces.push(fd, text);
-  };
-  const status = execute(compiled, argv, (fd, bytes) => {
-    keep(fd, decoders[fd].decode(bytes));
-    return bytes.length;
-  }, () => false);
-  keep(1, decoders[1].end());
-  keep(2, decoders[2].end());
-
-  const result = { stdout: texts[1], stderr: texts[2], output: "", status };
-  // Most callers read stdout alone, and one stream needs no second string.
-  Object.defineProperty(result, "output", {
-    enumerable: true,
-    configurable: true,
-    get() {
-      let output = texts[2] === "" ? texts[1] : texts[1] === "" ? texts[2] : "";
-      if (output === "") {
-        for (let i = 0; i < pieces.length; i += 2) output = joined(output, pieces[i + 1], "the output");
-      }
-      Object.defineProperty(result, "output", { value: output, enumerable: true, writable: true });
-      return output;
-    },
-  });
-  return result;
-}
-
-// The working's records (the module's tarvex_working entry) as objects:
-// one for each result line, in order.
-export function parseWorking(text) {
-  const workings = [];
-  let working;
-  let table;  // the reading or division being filled
-  let halved = null;  // the fraction before the halving, when the next digits come from a halved one
-  for (const line of text.split("\n")) {
-    const [kind, ...words] = line.split(" ");
-    const n = words.map(Number);
-    switch (kind) {
-      case "line":
-        working = { inputBase: n[0], outputBase: n[1], places: n[2], argument: n[3], reading: [], divisions: [],
-                    carry: null, fraction: null, check: null, value: "" };
-        workings.push(working);
-        break;
-      case "read":
-        working.reading.push(table = { part: words[0], value: n[1], digits: [] });
-        break;
-      case "digit":
-        table.digits.push({ digit: words[0], value: n[1], power: n[2], term: n[3] });
-        break;
-      case "divide":
-        working.divisions.push(table = { part: words[0], value: n[1], rows: [], digits: "" });
-        break;
-      case "row":
-        table.rows.push({ dividend: n[1], quotient: n[2], remainder: n[3], digit: words[0] });
-        table.digits = words[0] + table.digits;  // read from the last row up
-        break;
-      case "carry":
-        working.carry = { numerator: n[0], denominator: n[1], units: n[2], rest: n[3], whole: n[4],
-                          sum: n[5] };
-        break;
-      case "halve":
-        halved = { times: n[0], numerator: n[1], denominator: n[2] };
-        break;
-      case "fraction":
-        working.fraction = { halved, numerator: n[0], denominator: n[1], rows: [], cut: null, ends: null,
-                             repeats: null };
-        halved = null;
-        break;
-      case "times":
-      case "cut": {
-        const row = { remainder: n[1], product: n[2], digit: words[0], next: n[3] };
-        if (kind === "cut") working.fraction.cut = row;
-        else working.fraction.rows.push(row);
-        break;
-      }
-      case "ends":
-        working.fraction.ends = n[0];
-        break;
-      case "repeats":
-        working.fraction.repeats = { from: n[0], length: n[1] };
-        break;
-      case "check":
-        working.check = n.length === 1 ? { whole: n[0] }
-          : { whole: n[0], numerator: n[1], count: n[2], rest: n[3] };
-        break;
-      case "value":
-        working.value = words[0];
-        break;
-      case "end":
-      case "":
-        break;
-      default:
-        // A record this parser does not know: the module and the host disagree.
-        throw new Error(`tarvex: the working has a record of unknown kind ${JSON.stringify(kind)}`);
+// The command over one compiled module, in one instance kept from call to
+// call and made ready again before each: the module starts every call from
+// the state a new process would, so a call gives what a fresh instance
+// would give. An instance that a call left by a throw (a sink's, a trap's)
+// is let go, as is one whose memory grew past KEPT_MEMORY_LIMIT. A call
+// made during another, from its sink, runs in an instance of its own.
+//
+// call(words, sink, line) runs the command with words (checkedArguments),
+// or, when line is a number, writes the working of that line (-1: every
+// line); it returns the exit status.
+export function hostOf(compiled) {
+  let kept = null;
+  let busy = false;
+  const callIn = (module, words, sink, line) => {
+    module.sink = sink;
+    const count = writeArguments(module, words);
+    try {
+      return line === undefined ? module.exports.tarvex_run(count, sink.terminal ? 1 : 0)
+                                : module.exports.tarvex_working(count, line);
+    } catch (error) {
+      if (!(error instanceof Exit)) throw error;
+      // exit() left the stack pointer where the frames it unwound had it.
+      if (module.exports.__stack_pointer) module.exports.__stack_pointer.value = module.stackTop;
+      return error.status;
+    } finally {
+      module.sink = null;
     }
-  }
-  return workings;
+  };
+  return {
+    call(words, sink, line) {
+      if (busy) return callIn(instanceOf(compiled), words, sink, line);
+      const module = kept ?? instanceOf(compiled);
+      kept = null;
+      busy = true;
+      try {
+        const status = callIn(module, words, sink, line);
+        if (module.bytes().byteLength <= KEPT_MEMORY_LIMIT) kept = module;
+        return status;
+      } finally {
+        busy = false;
+      }
+    },
+  };
 }
 
-// The working of result line `line` (from 0) of the command with args, or
-// null when it prints no such line; of every line when line is undefined.
-export function workingOfModule(compiled, args, line) {
-  if (line !== undefined && !(Number.isInteger(line) && line >= 0))
-    throw new TypeError(`tarvex: working() takes a line number from 0, not ${typeof line === "number" ? line : described(line)}`);
-  const argv = argumentBytes(args, "working()");
-  const decoder = new TextDecoder();
-  let text = "";
-  const wanted = line === undefined ? -1 : Math.min(line, 0x7fffffff);
-  execute(compiled, argv, (fd, bytes) => {
-    if (fd === 1) text += decoder.decode(bytes, { stream: true });
-    return bytes.length;
-  }, () => false, (exports) => exports.tarvex_working(wanted));
-  const workings = parseWorking(text + decoder.decode());
-  return line === undefined ? workings : workings[0] ?? null;
-}

@@ -1,17 +1,23 @@
 // The npm package's entry on Node, built as tarvex.cjs: the module beside
-// this file, compiled at load without waiting, and run() over it.
+// this file, compiled at load without waiting, and the command over it.
+import { Buffer } from "node:buffer";
 import { readFileSync } from "node:fs";
 
-import { runModule, workingOfModule } from "./host.js";
+import { commandOf } from "./command.js";
 
-export { OutputTooLargeError } from "./host.js";
+export { OutputTooLargeError } from "./command.js";
 
-const compiled = new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url)));
-
-export function run(args, options) {
-  return runModule(compiled, args, options);
+// Node reads a range of the memory as text without a view of it: a line
+// costs a third less than through a TextDecoder.
+let memoryBytes = null;
+let memoryBuffer = null;
+function decodeRange(memory, at, length) {
+  if (memory !== memoryBytes) {
+    memoryBytes = memory;
+    memoryBuffer = Buffer.from(memory.buffer, memory.byteOffset, memory.byteLength);
+  }
+  return memoryBuffer.toString("utf8", at, at + length);
 }
 
-export function working(args, line) {
-  return workingOfModule(compiled, args, line);
-}
+export const { run, working } = commandOf(
+  new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url))), decodeRange);

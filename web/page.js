@@ -5,9 +5,9 @@
 // splitter (words.js), the hints (hints.js), the guided row (guided.js),
 // the output view (view.js), the working (working.js) and the history
 // (history.js).
+import { commandOf } from "./command.js";
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
-import { runModule, workingOfModule } from "./host.js";
 import { inflateInline } from "./inline.js";
 import { announcement, firstAnswerBottom, resultLineAt, show, writtenFile, writtenText } from "./view.js";
 import { splitWords, withoutPrompt } from "./words.js";
@@ -16,8 +16,8 @@ import { nextStep, showAllSteps, showWorking, showWorkingNote, workingText } fro
 performance.mark("tarvex-script-start");
 
 // The module, inlined as the script is (inline.js).
-const compiled = await WebAssembly.compile(await inflateInline("tarvex-wasm").arrayBuffer());
-const run = (args, options) => runModule(compiled, args, options);
+const { run, working: workingOf } = commandOf(
+  await WebAssembly.compile(await inflateInline("tarvex-wasm").arrayBuffer()));
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
@@ -78,7 +78,7 @@ function updateWorking() {
   const { words } = wordsOf(field.value);
   let working = null;
   try {
-    working = workingOfModule(compiled, words, line - 1);
+    working = workingOf(words, line - 1);
   } catch (error) {
     if (!refusedWords(error)) throw error;
   }

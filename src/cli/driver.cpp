@@ -137,7 +137,9 @@ void walk_group_numbers(Group& group, char* argv[], int start, int end, TakeNumb
 template <typename TakeNumber>
 int walk_group(char* argv[], int start, int argc, TakeNumber take_number)
 {
-    Group group{DEFAULT_BASE, {}, 0};
+    Group group;  // the bases past output_count are never read, and not cleared
+    group.input_base = DEFAULT_BASE;
+    group.output_count = 0;
     int numbers_end = start;
     while (numbers_end < argc && argv[numbers_end][0] != '=')
         ++numbers_end;
@@ -188,16 +190,16 @@ int run_working(int argc, char* argv[], int line)
     int at = 0;    // the index of the next result line
     int seen = 1;  // where in argv the last number was: the numbers come in order
     // The working of each line the command would print for the number, or
-    // of the one asked for, after which there is nothing more to do.
+    // of the one asked for, after which the rest is passed over.
     const auto work = [&](int input_base, int output_base, int argument) {
         if (line < 0 || at == line)
             write_working(input_base, output_base, argument);
-        if (at++ == line)
-            end_command(0);
+        ++at;
     };
-    for (int start = read_places_if_any(argv); start < argc;) {
+    const auto done = [&] { return line >= 0 && at > line; };
+    for (int start = read_places_if_any(argv); start < argc && !done();) {
         start = walk_group(argv, start, argc, [&](const Group& group, const char* argument) {
-            if (!read_number(argument, group.input_base))
+            if (done() || !read_number(argument, group.input_base))
                 return;  // no line, and the command's message is not asked for
             while (argv[seen] != argument)
                 ++seen;

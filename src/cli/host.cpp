@@ -12,14 +12,9 @@
 #endif
 
 #if defined(__wasi__)
-// WebAssembly under a JavaScript host: no signals, and isatty asks the
-// host for the descriptor's type.
-#include <unistd.h>
-#include <wasi/api.h>
-
+// WebAssembly under a JavaScript host: no signals, and the host tells
+// whether standard output is a terminal with each call.
 #include <cstddef>
-#include <cstdint>
-#define TARVEX_ISATTY(fd) isatty(fd)
 #elif __has_include(<unistd.h>) && !defined(_WIN32)
 #include <signal.h>
 #include <unistd.h>
@@ -64,6 +59,7 @@ void prepare_host()
 #endif
 }
 
+#if !defined(__wasi__)
 bool output_is_terminal()
 {
 #if defined(TARVEX_ISATTY)
@@ -72,28 +68,66 @@ bool output_is_terminal()
     return true;  // without a way to tell, show every line at once
 #endif
 }
+#endif
 
 #if defined(__wasi__)
-HostArguments take_host_arguments()
+namespace {
+
+// The room for the arguments: the texts, then their pointers. Its size is
+// the host's to choose, so it lives in memory grown for it.
+struct ArgumentRoom {
+    char* start;
+    std::size_t bytes;
+};
+ArgumentRoom argument_room = {nullptr, 0};
+
+char command_name[] = "tarvex";
+
+}  // namespace
+
+char* room_for_arguments(std::size_t bytes)
 {
-    __wasi_size_t count = 0;
-    __wasi_size_t text_bytes = 0;
-    if (__wasi_args_sizes_get(&count, &text_bytes) != __WASI_ERRNO_SUCCESS)
-        __builtin_trap();
-    // Their size is the host's to choose, so they go in memory grown for
-    // them: the pointers, a null one, then the texts.
-    constexpr std::size_t PAGE_BYTES = 65536;
-    const std::size_t bytes = (std::size_t{count} + 1) * sizeof(char*) + text_bytes;
-    const std::size_t pages = (bytes + PAGE_BYTES - 1) / PAGE_BYTES;
-    const auto first_page = __builtin_wasm_memory_grow(0, pages);
-    if (first_page == static_cast<decltype(first_page)>(-1))
-        __builtin_trap();
-    auto** const values = reinterpret_cast<char**>(first_page * PAGE_BYTES);
-    auto* const texts = reinterpret_cast<char*>(values + count + 1);
-    if (__wasi_args_get(reinterpret_cast<std::uint8_t**>(values),
-                        reinterpret_cast<std::uint8_t*>(texts)) != __WASI_ERRNO_SUCCESS)
-        __builtin_trap();
-    values[count] = nullptr;
-    return {static_cast<int>(count), values};
+    ArgumentRoom& room = argument_room;
+    if (bytes > room.bytes) {
+        constexpr std::size_t PAGE_BYTES = 65536;
+        const std::size_t pages = (bytes + PAGE_BYTES - 1) / PAGE_BYTES;
+        const auto first_page = __builtin_wasm_memory_grow(0, pages);
+        if (first_page == static_cast<decltype(first_page)>(-1))
+            return nullptr;
+        room.start = reinterpret_cast<char*>(first_page * PAGE_BYTES);
+        room.bytes = pages * PAGE_BYTES;
+    }
+    return room.start;
+}
+
+HostArguments arguments_written(unsigned count)
+{
+    const ArgumentRoom& room = argument_room;
+    char* const end = room.start + room.bytes;
+    // Past the texts, at a pointer's alignment, the pointers.
+    char* text = room.start;
+    for (unsigned i = 0; i < count; ++i) {
+        while (text != end && *text != '\0')
+            ++text;
+        if (text == end)
+            __builtin_trap();  // fewer texts than the host said
+        ++text;
+    }
+    constexpr std::size_t ALIGN = alignof(char*);
+    const auto texts_end = reinterpret_cast<std::size_t>(text);
+    auto** const values = reinterpret_cast<char**>((texts_end + ALIGN - 1) / ALIGN * ALIGN);
+    if (static_cast<std::size_t>(end - reinterpret_cast<char*>(values)) <
+        (std::size_t{count} + 2) * sizeof(char*))
+        __builtin_trap();  // no room left for the pointers
+    values[0] = command_name;
+    text = room.start;
+    for (unsigned i = 1; i <= count; ++i) {
+        values[i] = text;
+        while (*text != '\0')
+            ++text;
+        ++text;
+    }
+    values[count + 1] = nullptr;
+    return {static_cast<int>(count + 1), values};
 }
 #endif

@@ -5,18 +5,25 @@
 // Puts the process in the state the command expects, whatever its parent left.
 void prepare_host();
 
+#include <cstddef>
+
+#if !defined(__wasi__)
 // True when standard output is a terminal, where a person watches each line appear.
 bool output_is_terminal();
-
-#if defined(__wasi__)
+#else
 // The command's arguments, argv[0] first and a null pointer after the last.
 struct HostArguments {
     int count;
     char** values;
 };
 
-// WebAssembly: takes the arguments from the host itself, not through the C
-// library's start-up, which brings an allocator into the module only to
-// copy them.
-HostArguments take_host_arguments();
+// WebAssembly: room of at least bytes for a call's arguments, kept from
+// call to call and grown when a call needs more; null when the memory
+// cannot grow. The host writes the texts of the arguments after the
+// command's name at its start, each ended by a NUL, and leaves room after
+// them for their pointers: a pointer's size for each, and three more.
+char* room_for_arguments(std::size_t bytes);
+
+// The command's name and the count arguments that the host wrote into that room, as argv.
+HostArguments arguments_written(unsigned count);
 #endif

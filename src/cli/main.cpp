@@ -2,33 +2,49 @@
 #include "cli/driver.h"
 #include "cli/host.h"
 #include "cli/messages.h"
+#include "number/number.h"
 #include "output/output.h"
 
 namespace {
 
-int run(int argc, char* argv[])
+int run(int argc, char* argv[], bool is_terminal)
 {
     prepare_host();
-    start_output(output_is_terminal());
+    start_output(is_terminal);
     return checked_status(run_command(argc, argv));
 }
 
 }  // namespace
 
 #if defined(__wasi__)
-// A main without parameters: the C library then leaves the arguments to it.
-int main()
+// WebAssembly: no main, but entries that a JavaScript host calls again and
+// again in one instance. Each call starts from the state a new process
+// would, and returns the status; only a command that ends early (a usage
+// error, a lost write, the working's last line) leaves by exit, after which
+// the host puts the stack pointer back.
+
+// Room of at least bytes for the next call's arguments (cli/host.h), kept
+// and grown as calls need; null when the memory cannot grow.
+extern "C" [[clang::export_name("tarvex_arguments")]] char* tarvex_arguments(std::size_t bytes)
 {
-    const HostArguments arguments = take_host_arguments();
-    return run(arguments.count, arguments.values);
+    return room_for_arguments(bytes);
 }
 
-// The working of one result line of the same arguments, or of every line
-// when line is negative: an entry of its own beside _start, which a host
-// calls instead of it in a fresh instance. The command is left as it is.
-extern "C" [[clang::export_name("tarvex_working")]] int tarvex_working(int line)
+// The command with the count arguments written; terminal is non-zero when
+// standard output is a terminal.
+extern "C" [[clang::export_name("tarvex_run")]] int tarvex_run(unsigned count, int terminal)
 {
-    const HostArguments arguments = take_host_arguments();
+    const HostArguments arguments = arguments_written(count);
+    start_conversion();
+    return run(arguments.count, arguments.values, terminal != 0);
+}
+
+// The working of one result line of the count arguments written, or of every line
+// when line is negative. The command's own lines are not written.
+extern "C" [[clang::export_name("tarvex_working")]] int tarvex_working(unsigned count, int line)
+{
+    const HostArguments arguments = arguments_written(count);
+    start_conversion();
     prepare_host();
     start_output(false);
     return checked_status(run_working(arguments.count, arguments.values, line));
@@ -36,6 +52,6 @@ extern "C" [[clang::export_name("tarvex_working")]] int tarvex_working(int line)
 #else
 int main(int argc, char* argv[])
 {
-    return run(argc, argv);
+    return run(argc, argv, output_is_terminal());
 }
 #endif

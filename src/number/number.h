@@ -43,6 +43,10 @@ extern Number number;
 extern int places;  // most digits after the point, MIN_PLACES..MAX_PLACES
 extern char point;  // "." or ",", whichever last followed a whole field
 
+// Puts number, places and point back to their values at the start of a
+// run, for a host that runs the command more than once in one process.
+void start_conversion();
+
 // A fixed-size text returned by value, so that two results can meet in one
 // output call without a shared static buffer and without allocation.
 template <std::size_t N>

@@ -81,6 +81,9 @@ OutputBuffer output_buffer = {{}, 0, 0, false};
 
 void start_output(bool is_terminal)
 {
+    out_stream.error = 0;
+    err_stream.error = 0;
+    output_buffer.used = 0;
     output_buffer.hand_over_each_line = is_terminal;
 }
 

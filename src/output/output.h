@@ -9,8 +9,9 @@
 
 #include "check/check.h"
 
-// Chooses when standard output is handed over: at every line end for a
-// terminal, so that a person sees each line at once; when full, otherwise.
+// Starts the output empty, with no write failed, and chooses when standard
+// output is handed over: at every line end for a terminal, so that a
+// person sees each line at once; when full, otherwise.
 void start_output(bool is_terminal);
 
 // Appends count characters, at most the buffer's size, to the output.

@@ -226,10 +226,10 @@ struct DigitsLeft {
 DigitsLeft write_fraction_working(const Carried& part, int base)
 {
     const DigitSource source = digit_source(part, base);
+    put_record("fraction", nullptr, {source.numerator, source.denominator});
     if (source.numerator != part.numerator || source.denominator != part.denominator)
         put_record("halve", nullptr,
                    {static_cast<std::uint64_t>(source.halvings), part.numerator, part.denominator});
-    put_record("fraction", nullptr, {source.numerator, source.denominator});
 
     const auto b = static_cast<std::uint64_t>(base);
     const std::uint64_t f = source.denominator;

@@ -11,41 +11,48 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 
 // Writes the working of the current number, as read in input_base, into
 // output_base with places digits after the point, to standard output: one
-// record a line, its words separated by one space, numbers in decimal:
+// record a line, its words separated by one space, numbers in decimal. Each
+// record is its kind and its fields, named here as the host's parser
+// (web/records.js) names them; IN and OUT are the line's two bases.
 //
-//   line IN OUT PLACES ARG      the conversion of argument ARG (from 0, the
-//                               first after the command name): what
-//                               follows belongs to it
-//   read PART VALUE COUNT       a field as read in IN: PART is whole, units
-//                               (a sum's second field), numerator,
-//                               denominator or point (the COUNT digits after
-//                               it, which stand for VALUE / IN^COUNT, unless
-//                               the field had its own minus: then VALUE is
-//                               2^32 less its digits, and the carry gives the
-//                               denominator, IN to the field's characters)
-//   digit CHAR VALUE POWER TERM one digit of it: VALUE x IN^POWER = TERM
-//   divide PART VALUE           VALUE into OUT by repeated division: PART is
-//                               whole, numerator, denominator or value (the
-//                               whole part of the positional value)
-//   row CHAR DIVIDEND QUOTIENT REMAINDER
-//                               DIVIDEND = QUOTIENT x OUT + REMAINDER, whose
-//                               digit is CHAR
-//   carry N D UNITS REST WHOLE SUM
-//                               N / D gives UNITS whole units and REST over;
-//                               WHOLE + UNITS = SUM (modulo 2^32)
-//   halve TIMES N D             the writer's rule halved both terms of the
-//                               proper fraction N / D TIMES times
-//   fraction N D                the proper fraction whose digits follow
-//   times CHAR REST PRODUCT NEW REST x OUT = PRODUCT = digit x D + NEW,
-//                               the digit being CHAR
-//   cut CHAR REST PRODUCT NEW   the same for the first digit not written
-//   ends COUNT                  the digits end after COUNT of them
-//   repeats FROM LENGTH         they repeat every LENGTH digits from digit
-//                               FROM on, whose row's REST comes back
-//   check BACK [N COUNT REST]   the result read back: its whole digits give
-//                               BACK, and its COUNT fraction digits, read
-//                               from the last one up, N / D less
-//                               REST / (D x OUT^COUNT)
-//   value TEXT                  the value as the result line writes it
+//   line inputBase outputBase places argument
+//       the conversion of the argument-th argument (from 0, the first
+//       after the command name) from IN into OUT: what follows belongs to it
+//   read part value count
+//       a field as read in IN: part is whole, units (a sum's second field),
+//       numerator, denominator or point (the count digits after it, which
+//       stand for value / IN^count, unless the field had its own minus:
+//       then value is 2^32 less its digits, and the carry gives the
+//       denominator, IN to the field's characters)
+//   digit digit value power term
+//       one digit of it: value x IN^power = term
+//   divide part value
+//       value into OUT by repeated division: part is whole, numerator,
+//       denominator or value (the whole part of the positional value)
+//   row digit dividend quotient remainder
+//       dividend = quotient x OUT + remainder, whose digit is digit
+//   carry numerator denominator units rest whole sum
+//       numerator / denominator gives units whole units and rest over;
+//       whole + units = sum (modulo 2^32)
+//   fraction numerator denominator
+//       the proper fraction whose digits follow
+//   halve times numerator denominator
+//       after its fraction, when the writer's rule halved both terms of the
+//       proper fraction numerator / denominator times times to make it
+//   times digit remainder product next
+//       remainder x OUT = product = digit x the fraction's denominator + next
+//   cut digit remainder product next
+//       the same for the first digit not written
+//   ends count
+//       the digits end after count of them
+//   repeats from length
+//       they repeat every length digits from digit from on, whose row's
+//       remainder comes back
+//   check whole [numerator count rest]
+//       the result read back: its whole digits give whole, and its count
+//       fraction digits, read from the last one up, numerator / D less
+//       rest / (D x OUT^count), D being the fraction's denominator
+//   value text
+//       the value as the result line writes it
 //   end
 void write_working(int input_base, int output_base, int argument);

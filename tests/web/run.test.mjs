@@ -126,7 +126,8 @@ test("a character split between two writes of a long message stays whole", () =>
   // A message goes out in pieces of 256 bytes: each length of the start
   // puts the split at another byte of a two-, three- or four-byte character.
   const vectors = [];
-  for (const character of ["é", "€", "𝄞", "é€𝄞"]) {
+  // A byte order mark that starts a write stays in the text.
+  for (const character of ["é", "€", "𝄞", "é€𝄞", "\uFEFF"]) {
     for (let start = 0; start < 60; ++start)
       vectors.push(["x".repeat(start) + character.repeat(120), "=2"]);
   }
@@ -173,34 +174,40 @@ test("a failed write reaches the engine as its errno, and the message names it",
   for (const [code, reason] of failures) {
     let messages = "";
     const errno = host.errnoOfCode(code);
-    const status = host.execute(compiled, host.argumentBytes(["255", "=16"]), (fd, bytes) => {
-      if (fd === 1) return -errno;
-      messages += Buffer.from(bytes);
-      return bytes.length;
-    }, () => false);
+    const status = host.hostOf(compiled).call(["255", "=16"], {
+      write(fd, memory, at, length) {
+        if (fd === 1) return -errno;
+        messages += Buffer.from(memory.subarray(at, at + length));
+        return length;
+      },
+      terminal: false,
+    });
     assert.deepEqual({ messages, status }, { messages: `Write error: ${reason}\n`, status: 1 }, code);
   }
   assert.equal(host.ERRNO_NAMES[host.errnoOfCode("EPIPE")], "PIPE");
 });
 
 // The host's side of each call, probed by a module of a few bytes whose
-// start calls fd_write with four values from its data and exits with what
-// the call returned: a bad range or descriptor is an errno, never a throw.
+// tarvex_run calls fd_write with four values from its data and exits with
+// what the call returned: a bad range or descriptor is an errno, never a
+// throw. Its tarvex_arguments puts the arguments at 1024.
 
 function fdWriteProbe(data) {
   const text = (name) => [name.length, ...Buffer.from(name)];
   const section = (id, body) => [id, body.length, ...body];
   const wasi = text("wasi_snapshot_preview1");
   const load = (offset) => [0x41, 0, 0x28, 2, offset];  // i32.load of offset
+  const i32 = 0x7f;
   const bytes = [
     0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
-    ...section(1, [3, 0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f, 0x60, 1, 0x7f, 0, 0x60, 0, 0]),
+    ...section(1, [3, 0x60, 4, i32, i32, i32, i32, 1, i32, 0x60, 1, i32, 0, 0x60, 2, i32, i32, 1, i32]),
     ...section(2, [2, ...wasi, ...text("fd_write"), 0, 0, ...wasi, ...text("proc_exit"), 0, 1]),
-    ...section(3, [1, 2]),
+    ...section(3, [2, 1, 2]),
     ...section(5, [1, 0, 1]),
-    ...section(7, [2, ...text("memory"), 2, 0, ...text("_start"), 0, 2]),
-    ...section(10, [1, 26, 0, ...load(0), ...load(4), ...load(8), ...load(12), 0x10, 0, 0x10, 1,
-                    0x0b]),
+    ...section(7, [3, ...text("memory"), 2, 0, ...text("tarvex_run"), 0, 2,
+                   ...text("tarvex_arguments"), 0, 3]),
+    ...section(10, [2, 26, 0, ...load(0), ...load(4), ...load(8), ...load(12), 0x10, 0, 0x10, 1, 0x0b,
+                    5, 0, 0x41, 0x80, 0x08, 0x0b]),
     ...section(11, [1, 0, 0x41, 0, 0x0b, data.byteLength, ...new Uint8Array(data.buffer)]),
   ];
   return new WebAssembly.Module(new Uint8Array(bytes));
@@ -224,10 +231,13 @@ test("the host answers a bad descriptor or range with its errno", () => {
     const data = new Int32Array([...values, 0, 0]);
     new Uint8Array(data.buffer).set(Buffer.from("abc"), 24);
     let text = "";
-    const status = host.execute(fdWriteProbe(data), [], (fd, bytes) => {
-      text += Buffer.from(bytes);
-      return bytes.length;
-    }, () => false);
+    const status = host.hostOf(fdWriteProbe(data)).call([], {
+      write(fd, memory, at, length) {
+        text += Buffer.from(memory.subarray(at, at + length));
+        return length;
+      },
+      terminal: false,
+    });
     assert.equal(host.ERRNO_NAMES[status], name, `fd_write(${values.slice(0, 4)})`);
     assert.equal(text, written);
   }

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import { readFileSync } from "node:fs";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { parseWorking } from "../../web/host.js";
+import { RECORD_FIELDS, parseWorking } from "../../web/records.js";
 
 import { edgeCaseVectors, generatedVectors, randomSource } from "./vectors.mjs";
 
@@ -361,4 +361,39 @@ test("a record of a kind the parser does not know is an error, never dropped", (
   assert.throws(() => parseWorking("line 10 2 9 0\nvalue 5\nrounded 1\nend\n"),
                 { message: 'tarvex: the working has a record of unknown kind "rounded"' });
   assert.equal(parseWorking("line 10 2 9 0\nvalue 5\nend\n")[0].value, "5");
+});
+
+test("the records' fields have one set of names: the writer's comment, the parser's table and the objects", () => {
+  // The comment in working.h: "//   kind field field..." for each kind.
+  const header = readFileSync(fileURLToPath(new URL("../../src/working/working.h", import.meta.url)), "utf8");
+  const commented = Object.fromEntries([...header.matchAll(/^\/\/   ([a-z]+)((?: [a-zA-Z]+| \[[a-zA-Z ]+\])*)$/gm)]
+    .map(([, kind, fields]) => [kind, fields.replace(/[[\]]/g, "").split(" ").filter(Boolean)]));
+  assert.deepEqual(commented, RECORD_FIELDS);
+
+  // The objects of each kind carry the fields by those names.
+  const objects = { line: [], read: [], digit: [], divide: [], row: [], carry: [], fraction: [], halve: [],
+                    times: [], repeats: [], check: [] };
+  for (const { records } of goldenRecords()) {
+    for (const w of parseWorking(records)) {
+      objects.line.push(w);
+      objects.read.push(...w.reading);
+      objects.digit.push(...w.reading.flatMap((r) => r.digits));
+      objects.divide.push(...w.divisions);
+      objects.row.push(...w.divisions.flatMap((d) => d.rows));
+      if (w.carry) objects.carry.push(w.carry);
+      if (w.fraction) {
+        objects.fraction.push(w.fraction);
+        if (w.fraction.halved) objects.halve.push(w.fraction.halved);
+        objects.times.push(...w.fraction.rows, ...(w.fraction.cut ? [w.fraction.cut] : []));
+        if (w.fraction.repeats) objects.repeats.push(w.fraction.repeats);
+      }
+      if (w.check?.numerator !== undefined) objects.check.push(w.check);
+    }
+  }
+  for (const [kind, found] of Object.entries(objects)) {
+    assert.ok(found.length > 0, `the golden records have no ${kind}`);
+    // A reading's digit count is its digits' length.
+    const names = RECORD_FIELDS[kind].filter((name) => !(kind === "read" && name === "count"));
+    for (const object of found) assert.deepEqual(names.filter((name) => !(name in object)), [], kind);
+  }
 });

@@ -1,0 +1,124 @@
+// The working's records, as the module's tarvex_working entry writes them
+// (src/working/working.h), parsed into one object for each result line.
+
+// Each record's fields in order, named as the objects name them. The
+// comment in working.h that the writer follows lists the same names, and
+// the objects below are built with them; a test holds all three to each
+// other. part, digit and text are words, the rest numbers; check has its
+// last three only when the result has digits after the point.
+export const RECORD_FIELDS = {
+  line: ["inputBase", "outputBase", "places", "argument"],
+  read: ["part", "value", "count"],
+  digit: ["digit", "value", "power", "term"],
+  divide: ["part", "value"],
+  row: ["digit", "dividend", "quotient", "remainder"],
+  carry: ["numerator", "denominator", "units", "rest", "whole", "sum"],
+  fraction: ["numerator", "denominator"],
+  halve: ["times", "numerator", "denominator"],
+  times: ["digit", "remainder", "product", "next"],
+  cut: ["digit", "remainder", "product", "next"],
+  ends: ["count"],
+  repeats: ["from", "length"],
+  check: ["whole", "numerator", "count", "rest"],
+  value: ["text"],
+  end: [],
+};
+const WORD_FIRST = new Set(["read", "digit", "divide", "row", "times", "cut", "value"]);
+
+// The fields of the record being read: its first word, when its kind has
+// one, and its numbers at their places (v[0] unused after a word). Objects
+// built with literal names from these cost a third of objects grown field
+// by field from the table.
+const v = [0, 0, 0, 0, 0, 0];
+let word = "";
+const SPACE = 0x20;
+const ZERO = 0x30;
+
+// Reads the fields of a record of kind from text, start to end, after its
+// kind; returns how many it has. Numbers of up to 15 digits are read a
+// digit at a time, exactly, which costs a fifth of Number() on a slice;
+// longer ones are left to Number().
+function readFields(kind, text, start, end) {
+  const names = RECORD_FIELDS[kind];
+  // A record this parser does not know: the module and the host disagree.
+  if (names === undefined)
+    throw new Error(`tarvex: the working has a record of unknown kind ${JSON.stringify(kind)}`);
+  const wordFirst = WORD_FIRST.has(kind);
+  let i = 0;
+  for (let at = start; i < names.length && at < end; ++i) {
+    let space = at;
+    let value = 0;
+    for (let unit; space < end && (unit = text.charCodeAt(space)) !== SPACE; ++space)
+      value = value * 10 + (unit - ZERO);
+    if (i === 0 && wordFirst) word = text.slice(at, space);
+    else v[i] = space - at <= 15 ? value : Number(text.slice(at, space));
+    at = space + 1;
+  }
+  return i;
+}
+
+// The records as objects: one for each result line, in order.
+export function parseWorking(text) {
+  const workings = [];
+  let working;
+  let table;  // the reading or division being filled
+  for (let start = 0; start < text.length;) {
+    let end = text.indexOf("\n", start);
+    if (end === -1) end = text.length;
+    let space = text.indexOf(" ", start);
+    if (space === -1 || space > end) space = end;
+    const kind = text.slice(start, space);
+    const count = readFields(kind, text, space + 1, end);
+    start = end + 1;
+    switch (kind) {
+      case "line":
+        working = { inputBase: v[0], outputBase: v[1], places: v[2], argument: v[3], reading: [], divisions: [],
+                    carry: null, fraction: null, check: null, value: "" };
+        workings.push(working);
+        break;
+      case "read":
+        working.reading.push(table = { part: word, value: v[1], digits: [] });
+        break;
+      case "digit":
+        table.digits.push({ digit: word, value: v[1], power: v[2], term: v[3] });
+        break;
+      case "divide":
+        working.divisions.push(table = { part: word, value: v[1], rows: [], digits: "" });
+        break;
+      case "row":
+        table.rows.push({ dividend: v[1], quotient: v[2], remainder: v[3], digit: word });
+        table.digits = word + table.digits;  // read from the last row up
+        break;
+      case "carry":
+        working.carry = { numerator: v[0], denominator: v[1], units: v[2], rest: v[3], whole: v[4], sum: v[5] };
+        break;
+      case "fraction":
+        working.fraction = { halved: null, numerator: v[0], denominator: v[1], rows: [], cut: null, ends: null,
+                             repeats: null };
+        break;
+      case "halve":
+        working.fraction.halved = { times: v[0], numerator: v[1], denominator: v[2] };
+        break;
+      case "times":
+        working.fraction.rows.push({ remainder: v[1], product: v[2], digit: word, next: v[3] });
+        break;
+      case "cut":
+        working.fraction.cut = { remainder: v[1], product: v[2], digit: word, next: v[3] };
+        break;
+      case "ends":
+        working.fraction.ends = v[0];
+        break;
+      case "repeats":
+        working.fraction.repeats = { from: v[0], length: v[1] };
+        break;
+      case "check":
+        working.check = count === 1 ? { whole: v[0] } : { whole: v[0], numerator: v[1], count: v[2], rest: v[3] };
+        break;
+      case "value":
+        working.value = word;
+        break;
+      default:  // end
+    }
+  }
+  return workings;
+}

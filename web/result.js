@@ -1,0 +1,147 @@
+// run()'s result: each stream's writes decoded into its text, and both
+// streams in the order written, or, with onWrite, each write handed on.
+import { described } from "./host.js";
+
+// A byte order mark stays: a write may start with one that a message quotes.
+const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
+
+// The text of the length bytes at `at` of memory, whole characters.
+const decodedWithView = (memory, at, length) => decoder.decode(memory.subarray(at, at + length));
+const STREAM = { stream: true };
+
+// The options of run(): none for null or undefined, else an object whose
+// one option, onWrite, when present, is a function. Any other is refused,
+// so that a misspelled { onwrite } is not quietly ignored.
+export function checkedOptions(options) {
+  if (options == null) return undefined;
+  if (typeof options !== "object")
+    throw new TypeError(`tarvex: run() options are an object, such as { onWrite }, not ${described(options)}`);
+  for (const name of Object.keys(options)) {
+    if (name !== "onWrite")
+      throw new TypeError(`tarvex: run() has no option ${JSON.stringify(name)}; its one option is onWrite`);
+  }
+  if (options.onWrite !== undefined && typeof options.onWrite !== "function")
+    throw new TypeError(`tarvex: onWrite is a function (fd, bytes), not ${described(options.onWrite)}`);
+  return options.onWrite;
+}
+
+// Thrown by run() when a stream, or both in the order written, would pass
+// the longest string that the JavaScript engine can hold (some 512 MiB in
+// V8): onWrite then takes the output as it comes, of any size.
+export class OutputTooLargeError extends Error {
+  constructor(what) {
+    super(`tarvex: ${what} would pass the longest string this JavaScript engine holds; ` +
+          "give run() an onWrite callback to take the output write by write");
+    this.name = "OutputTooLargeError";
+  }
+}
+
+// text + more, or OutputTooLargeError where the engine cannot make it.
+function joined(text, more, what) {
+  try {
+    return text + more;
+  } catch (error) {
+    throw error instanceof RangeError ? new OutputTooLargeError(what) : error;
+  }
+}
+
+const STREAM_NAMES = { 1: "standard output", 2: "standard error" };
+
+// Each write to onWrite as a copy that it may keep.
+class HandedOn {
+  constructor(onWrite) {
+    this.onWrite = onWrite;
+    this.terminal = false;
+  }
+
+  write(fd, memory, at, length) {
+    this.onWrite(fd, memory.slice(at, at + length));
+    return length;
+  }
+}
+
+// The texts of both streams and, once both have some, the pieces in the
+// order written: fd, text, fd, text... Each write is decoded as it comes,
+// so that a character split between two writes stays whole. A streaming
+// decode costs twice a plain one, so a stream gets a decoder of its own
+// only once a write to it ends inside a character.
+class Kept {
+  constructor(decode) {
+    this.decode = decode;
+    this.stdout = "";
+    this.stderr = "";
+    this.pieces = null;
+    this.outDecoder = null;
+    this.errDecoder = null;
+    this.terminal = false;
+  }
+
+  write(fd, memory, at, length) {
+    const streaming = fd === 1 ? this.outDecoder : this.errDecoder;
+    if (streaming === null && memory[at + length - 1] < 0x80)
+      this.keep(fd, this.decode(memory, at, length));
+    else
+      this.keep(fd, (streaming ?? this.streamingDecoder(fd)).decode(memory.subarray(at, at + length), STREAM));
+    return length;
+  }
+
+  streamingDecoder(fd) {
+    const streaming = new TextDecoder("utf-8", { ignoreBOM: true });
+    if (fd === 1) this.outDecoder = streaming;
+    else this.errDecoder = streaming;
+    return streaming;
+  }
+
+  keep(fd, text) {
+    if (text === "") return;
+    if (this.pieces !== null) {
+      this.pieces.push(fd, text);
+    } else if (fd === 1 ? this.stderr !== "" : this.stdout !== "") {
+      // Until now only the other stream had text: it all came first.
+      this.pieces = fd === 1 ? [2, this.stderr, 1, text] : [1, this.stdout, 2, text];
+    }
+    if (fd === 1) this.stdout = joined(this.stdout, text, STREAM_NAMES[1]);
+    else this.stderr = joined(this.stderr, text, STREAM_NAMES[2]);
+  }
+
+  end() {
+    if (this.outDecoder !== null) this.keep(1, this.outDecoder.decode());
+    if (this.errDecoder !== null) this.keep(2, this.errDecoder.decode());
+  }
+}
+
+// Runs the command on host with words (checkedArguments) and returns
+// { stdout, stderr, output, status }, output being both streams in the
+// order written. Each write is decoded once, and the strings share the
+// pieces: what run() keeps is the text, once. With onWrite, no text is
+// kept: the three strings are empty, and the output may be of any size.
+// decode(memory, at, length) gives the text of whole characters, where a
+// host has a faster way than a view and a TextDecoder.
+export function runResult(host, words, onWrite, decode = decodedWithView) {
+  if (onWrite) {
+    const status = host.call(words, new HandedOn(onWrite));
+    return { stdout: "", stderr: "", output: "", status };
+  }
+  const kept = new Kept(decode);
+  const status = host.call(words, kept);
+  kept.end();
+  const { stdout, stderr } = kept;
+  // Most runs write to one stream, whose text is then the output too.
+  if (stdout === "" || stderr === "") return { stdout, stderr, output: stdout || stderr, status };
+  return withOutputWhenRead({ stdout, stderr, output: "", status }, kept.pieces);
+}
+
+// result, its output made from the pieces when first read.
+function withOutputWhenRead(result, pieces) {
+  Object.defineProperty(result, "output", {
+    enumerable: true,
+    configurable: true,
+    get() {
+      let output = "";
+      for (let i = 0; i < pieces.length; i += 2) output = joined(output, pieces[i + 1], "the output");
+      Object.defineProperty(result, "output", { value: output, enumerable: true, writable: true });
+      return output;
+    },
+  });
+  return result;
+}
