@@ -4,10 +4,13 @@
 // bench/spawn_loop.c, with standard output on /dev/null, as a script
 // starts them; their times never pass through Node's pipes, and the bin's
 // include what Node spends on the arguments, which every user of the bin
-// pays. run() is called in this process and its stdout read. ROUNDS
-// interleaved rounds, each one of every kind, so that the machine's load
-// falls on all of them alike. Prints "native_ns bin_ns run_ns bin_ratio
-// run_ratio": the times are medians of the rounds', the ratios medians of
+// pays. run() is called in this process, three ways: with its stdout read
+// on a first call, in an instance made for it ("cold"); the same on a
+// later call, in the instance the call before kept ("warm"); and warm with
+// onWrite taking each write. ROUNDS interleaved rounds, each one of every
+// kind, so that the machine's load falls on all of them alike. Prints
+// "native bin cold warm onwrite", each the ns a line then the ratio to
+// native: the times are medians of the rounds', the ratios medians of
 // each round's ratio.
 //
 //   node bench/node_timing.mjs SPAWN_LOOP NATIVE BIN MODULE ROUNDS ARGUMENT...
@@ -25,32 +28,54 @@ const lines = run(workload).stdout.split("\n").length - 1;
 const spawned = (program, args, calls, tries) => () =>
   Number(execFileSync(spawnLoop, [String(calls), String(tries), program, ...args],
                       { maxBuffer: 1 << 20 }).toString()) / 1000;
-const called = (args) => () => {
+// A run whose onWrite throws lets the kept instance go: the next call
+// makes a fresh one.
+const freshInstance = () => {
+  try {
+    run(small, { onWrite() { throw new Error("let the instance go"); } });
+  } catch {}
+};
+const timed = (f) => {
   const start = process.hrtime.bigint();
-  // The last character: a string built of pieces is made flat to read it.
+  f();
+  return Number(process.hrtime.bigint() - start) / 1e6;
+};
+// The last character: a string built of pieces is made flat to read it.
+const readRun = (args) => () => {
   const { stdout } = run(args);
   if (stdout.charCodeAt(stdout.length - 1) !== 10) throw new Error("run() wrote no line");
-  return Number(process.hrtime.bigint() - start) / 1e6;
+};
+const cold = (args) => () => {
+  freshInstance();
+  return timed(readRun(args));
+};
+const warm = (args) => () => {
+  readRun(args)();
+  return timed(readRun(args));
+};
+const onWrite = (args) => () => {
+  readRun(args)();
+  let bytes = 0;
+  return timed(() => run(args, { onWrite: (fd, written) => { bytes += written.length; } }));
 };
 const sides = {
   native: [spawned(native, workload, 1, 3), spawned(native, small, 20, 3)],
   bin: [spawned(bin, workload, 1, 3), spawned(bin, small, 20, 3)],
-  run: [called(workload), called(small)],
+  cold: [cold(workload), cold(small)],
+  warm: [warm(workload), warm(small)],
+  onwrite: [onWrite(workload), onWrite(small)],
 };
 
 const differences = Object.fromEntries(Object.keys(sides).map((name) => [name, []]));
-const binRatios = [];
-const runRatios = [];
+const ratios = Object.fromEntries(Object.keys(sides).map((name) => [name, []]));
 for (let round = 0; round < Number(rounds); ++round) {
   const d = {};
   for (const [name, [workloadRun, smallRun]] of Object.entries(sides)) {
     d[name] = workloadRun() - smallRun();
     differences[name].push(d[name]);
   }
-  binRatios.push(d.bin / d.native);
-  runRatios.push(d.run / d.native);
+  for (const name of Object.keys(sides)) ratios[name].push(d[name] / d.native);
 }
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const perLine = (name) => ((median(differences[name]) * 1e6) / lines).toFixed(1);
-console.log(`${perLine("native")} ${perLine("bin")} ${perLine("run")} ` +
-            `${median(binRatios).toFixed(2)} ${median(runRatios).toFixed(2)}`);
+console.log(Object.keys(sides).map((name) => `${perLine(name)} ${median(ratios[name]).toFixed(2)}`).join(" "));

@@ -23,3 +23,9 @@ set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -mmutable-globals")
 # module, but -Oz, some 1,300 bytes smaller, runs the conversions 1.2 times
 # slower.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,--strip-all")
+# The link is given no compile flags: given an -O, clang runs binaryen's
+# wasm-opt over the module by itself whenever one is on PATH, and the
+# module's bytes would then depend on the machine. The build runs wasm-opt
+# itself, with flags of its own (CMakeLists.txt).
+set(CMAKE_CXX_LINK_EXECUTABLE
+    "<CMAKE_CXX_COMPILER> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES>")

@@ -120,6 +120,12 @@ function writeArguments(module, words) {
   }
   const bytes = module.bytes();
   let end = module.roomAt;
+  if (encoded === null && words.length > JOINED_FROM) {
+    // Many words, as a command line brings: one join and one encoding.
+    end += encoder.encodeInto(words.join("\0"), bytes.subarray(end)).written;
+    bytes[end] = 0;
+    return words.length;
+  }
   for (let i = 0; i < words.length; ++i) {
     if (encoded !== null) {
       bytes.set(encoded[i], end);
@@ -131,6 +137,10 @@ function writeArguments(module, words) {
   }
   return words.length;
 }
+// Past this many words, the words are joined and encoded in one: the
+// encoder's own loop beats the unit-at-a-time copy, which a single run
+// reaches before it is compiled.
+const JOINED_FROM = 16;
 const POINTER_BYTES = 4;
 
 // The room asked for at the three-byte rate, at most.
@@ -225,15 +235,15 @@ export const KEPT_MEMORY_LIMIT = 16 * 1024 * 1024;
 // call and made ready again before each: the module starts every call from
 // the state a new process would, so a call gives what a fresh instance
 // would give. An instance that a call left by a throw (a sink's, a trap's)
-// is let go, as is one whose memory grew past KEPT_MEMORY_LIMIT. A call
-// made during another, from its sink, runs in an instance of its own.
+// is let go, as is one whose memory grew past KEPT_MEMORY_LIMIT. The kept
+// instance is taken out for a call, so that a call made during another,
+// from its sink, finds none and runs in an instance of its own.
 //
 // call(words, sink, line) runs the command with words (checkedArguments),
 // or, when line is a number, writes the working of that line (-1: every
 // line); it returns the exit status.
 export function hostOf(compiled) {
   let kept = null;
-  let busy = false;
   const callIn = (module, words, sink, line) => {
     module.sink = sink;
     const count = writeArguments(module, words);
@@ -250,18 +260,14 @@ export function hostOf(compiled) {
     }
   };
   return {
+    // The bytes of the kept instance's memory, 0 when none is kept.
+    keptMemoryBytes: () => (kept === null ? 0 : kept.bytes().length),
     call(words, sink, line) {
-      if (busy) return callIn(instanceOf(compiled), words, sink, line);
       const module = kept ?? instanceOf(compiled);
       kept = null;
-      busy = true;
-      try {
-        const status = callIn(module, words, sink, line);
-        if (module.bytes().byteLength <= KEPT_MEMORY_LIMIT) kept = module;
-        return status;
-      } finally {
-        busy = false;
-      }
+      const status = callIn(module, words, sink, line);
+      if (module.bytes().length <= KEPT_MEMORY_LIMIT) kept = module;
+      return status;
     },
   };
 }

@@ -60,11 +60,21 @@ class HandedOn {
   }
 }
 
+// Standard output of a long run is gathered as bytes and decoded once: a
+// decode and a join of each 64 KiB write cost twice as much. Staging starts
+// at a write of STAGE_FROM bytes or more, and holds at most STAGED_AT_MOST
+// bytes before they are decoded. One buffer is kept from run to run, up to
+// that size, so that a second long run finds its pages ready.
+const STAGE_FROM = 16 * 1024;
+const STAGED_AT_MOST = 64 * 1024 * 1024;
+const FIRST_STAGING_BYTES = 1024 * 1024;
+let spareStaging = null;
+
 // The texts of both streams and, once both have some, the pieces in the
 // order written: fd, text, fd, text... Each write is decoded as it comes,
-// so that a character split between two writes stays whole. A streaming
-// decode costs twice a plain one, so a stream gets a decoder of its own
-// only once a write to it ends inside a character.
+// or staged (above), so that a character split between two writes stays
+// whole. A streaming decode costs twice a plain one, so a stream gets a
+// decoder of its own only once a write to it ends inside a character.
 class Kept {
   constructor(decode) {
     this.decode = decode;
@@ -73,16 +83,57 @@ class Kept {
     this.pieces = null;
     this.outDecoder = null;
     this.errDecoder = null;
+    this.staging = null;
+    this.staged = 0;
     this.terminal = false;
   }
 
   write(fd, memory, at, length) {
-    const streaming = fd === 1 ? this.outDecoder : this.errDecoder;
-    if (streaming === null && memory[at + length - 1] < 0x80)
-      this.keep(fd, this.decode(memory, at, length));
-    else
-      this.keep(fd, (streaming ?? this.streamingDecoder(fd)).decode(memory.subarray(at, at + length), STREAM));
+    if (fd === 1 && (this.staged > 0 || length >= STAGE_FROM)) {
+      this.stage(memory, at, length);
+    } else {
+      if (this.staged > 0) this.unstage();  // what was staged came first
+      this.decodeAndKeep(fd, memory, at, length);
+    }
     return length;
+  }
+
+  decodeAndKeep(fd, bytes, at, length) {
+    const streaming = fd === 1 ? this.outDecoder : this.errDecoder;
+    if (streaming === null && bytes[at + length - 1] < 0x80)
+      this.keep(fd, this.decode(bytes, at, length));
+    else
+      this.keep(fd, (streaming ?? this.streamingDecoder(fd)).decode(bytes.subarray(at, at + length), STREAM));
+  }
+
+  stage(memory, at, length) {
+    if (this.staged + length > STAGED_AT_MOST) {
+      this.unstage();
+      if (length > STAGED_AT_MOST) {
+        this.decodeAndKeep(1, memory, at, length);
+        return;
+      }
+    }
+    if (this.staging === null) {
+      this.staging = spareStaging ?? new Uint8Array(FIRST_STAGING_BYTES);
+      spareStaging = null;
+    }
+    if (this.staged + length > this.staging.length) {
+      let size = this.staging.length;
+      while (size < this.staged + length) size *= 2;
+      const larger = new Uint8Array(Math.min(size, STAGED_AT_MOST));
+      larger.set(this.staging.subarray(0, this.staged));
+      this.staging = larger;
+    }
+    this.staging.set(memory.subarray(at, at + length), this.staged);
+    this.staged += length;
+  }
+
+  // Decodes what is staged into standard output's text.
+  unstage() {
+    const staged = this.staged;
+    this.staged = 0;
+    this.decodeAndKeep(1, this.staging, 0, staged);
   }
 
   streamingDecoder(fd) {
@@ -105,6 +156,8 @@ class Kept {
   }
 
   end() {
+    if (this.staged > 0) this.unstage();
+    if (this.staging !== null) spareStaging = this.staging;
     if (this.outDecoder !== null) this.keep(1, this.outDecoder.decode());
     if (this.errDecoder !== null) this.keep(2, this.errDecoder.decode());
   }

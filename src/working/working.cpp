@@ -256,8 +256,12 @@ DigitsLeft write_fraction_working(const Carried& part, int base)
 void write_check(const ValueText& value, DigitsLeft left, int base)
 {
     const std::uint32_t whole_back = read_field(value.c_str(), 0, base).value;
-    const char* after_point = std::strchr(value.c_str(), point);
-    if (after_point == nullptr) {
+    // A loop of its own rather than strchr: the C library's is built for
+    // long texts, and would be some 320 bytes of the module.
+    const char* after_point = value.c_str();
+    while (*after_point != '\0' && *after_point != point)
+        ++after_point;
+    if (*after_point == '\0') {
         put_record("check", nullptr, {whole_back});
         return;
     }

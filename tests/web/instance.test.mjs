@@ -1,0 +1,150 @@
+// The one module instance that the package keeps between calls: a run
+// after any failed run gives what a fresh instance gives, a call from
+// inside onWrite never touches the outer one, memory stays bounded, and
+// arguments or a working too large for the engine end in a tarvex: error.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import { edgeCaseVectors, runNative } from "./vectors.mjs";
+
+const moduleUrl = pathToFileURL(process.env.TARVEX_MODULE).href;
+const { run, working, OutputTooLargeError } = await import(moduleUrl);
+const host = await import(new URL("../../web/host.js", import.meta.url));
+
+// Failed runs of each kind, each cheap enough to come before every vector.
+const failures = {
+  "a rejected number": () => assert.equal(run(["abc", "=2"]).stderr, "Invalid number: abc\n"),
+  "a bad base, which exits": () => assert.equal(run(["5", "=99"]).status, 1),
+  "bad places, which exit": () => assert.equal(run(["*99", "5", "=2"]).status, 1),
+  "an onWrite that throws": () => assert.throws(() => run(["7", "=2-36"], {
+    onWrite() { throw new Error("the caller's own"); },
+  }), /the caller's own/),
+  // What reaches the host from a trap: a RuntimeError out of the module's call.
+  "a trap": () => assert.throws(() => run(["7", "=2-36"], {
+    onWrite() { throw new WebAssembly.RuntimeError("unreachable"); },
+  }), WebAssembly.RuntimeError),
+  "a working cut short": () => assert.equal(working(["5", "6", "=2"], 0).value, "101"),
+};
+
+test("every vector of the edge-case table, after a failed run of each kind, is the native command's", () => {
+  const vectors = edgeCaseVectors();
+  assert.ok(vectors.length >= 100);
+  const natives = vectors.map((args) => runNative(args));
+  for (const [kind, fail] of Object.entries(failures)) {
+    // Many in a row first: what one leaves behind, such as stack, adds up.
+    for (let i = 0; i < 2000; ++i) fail();
+    let differing = 0;
+    vectors.forEach((args, i) => {
+      fail();
+      const { stdout, stderr, output, status } = run(args);
+      try {
+        assert.deepEqual({ stdout, stderr, output, status }, natives[i]);
+      } catch (error) {
+        if (++differing <= 3) console.log(`after ${kind}, tarvex ${JSON.stringify(args)}:\n${error.message}`);
+      }
+    });
+    assert.equal(differing, 0, `after ${kind}, ${differing} of ${vectors.length} vectors differ`);
+  }
+});
+
+test("after output too large for a string, the next runs are the native command's", () => {
+  const args = ["*31", ...Array(165000).fill("9/7"), "=2-36"];
+  assert.throws(() => run(args), OutputTooLargeError);
+  for (const vector of edgeCaseVectors().slice(0, 20)) {
+    const { stdout, stderr, output, status } = run(vector);
+    assert.deepEqual({ stdout, stderr, output, status }, runNative(vector), vector.join(" "));
+  }
+});
+
+test("a run or a working called from inside onWrite is right, and so is the run around it", () => {
+  const outer = [...Array.from({ length: 400 }, (_, i) => String(i * 7919)), "abc", "=2-36"];
+  const inner = ["3 1/3", "0.1", "=2", "=3"];
+  const innerNative = runNative(inner);
+  const written = { 1: [], 2: [] };
+  let calls = 0;
+  const { status } = run(outer, {
+    onWrite(fd, bytes) {
+      written[fd].push(bytes);
+      ++calls;
+      const { stdout, stderr, output, status: innerStatus } = run(inner);
+      assert.deepEqual({ stdout, stderr, output, status: innerStatus }, innerNative);
+      assert.equal(working(inner, 2).value, "0.000110011");
+    },
+  });
+  const native = runNative(outer);
+  assert.ok(calls > 3, `only ${calls} writes`);
+  assert.deepEqual({ stdout: Buffer.concat(written[1]).toString(), stderr: Buffer.concat(written[2]).toString(), status },
+                   { stdout: native.stdout, stderr: native.stderr, status: native.status });
+});
+
+test("memory stays bounded over 1,000,000 calls, a third of which exit early", () => {
+  const before = process.memoryUsage().rss;
+  for (let i = 0; i < 1000000; ++i) {
+    const kind = i % 3;
+    const result = kind === 0 ? run([String(i), "=16"]) : kind === 1 ? run([String(i), "=99"]) : run([`${i}.5`, "=2"]);
+    if (kind === 0 && result.stdout !== `${i} base 10 = ${i.toString(16).toUpperCase()} base 16\n`)
+      assert.fail(`call ${i}: ${JSON.stringify(result)}`);
+    if (kind === 1 && result.status !== 1) assert.fail(`call ${i}: ${JSON.stringify(result)}`);
+  }
+  const grown = (process.memoryUsage().rss - before) / 1048576;
+  assert.ok(grown < 64, `the process grew by ${grown.toFixed(0)} MiB`);
+});
+
+test("an instance grown past its limit by big arguments is let go, and the next call gets a small one", () => {
+  const compiled = new WebAssembly.Module(readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")));
+  const command = host.hostOf(compiled);
+  let text = "";
+  const sink = {
+    terminal: false,
+    write(fd, memory, at, length) {
+      text += Buffer.from(memory.subarray(at, at + length));
+      return length;
+    },
+  };
+  assert.equal(command.call(["7", "=2"], sink), 0);
+  const small = command.keptMemoryBytes();
+  assert.ok(small > 0 && small <= 1 << 20, `${small} bytes`);
+  // 25 million digits: their room passes the kept limit.
+  assert.equal(command.call([`${"0".repeat(25e6)}7`, "=2"], sink), 0);
+  assert.equal(command.keptMemoryBytes(), 0);
+  assert.equal(command.call(["7", "=2"], sink), 0);
+  assert.equal(command.keptMemoryBytes(), small);
+  assert.equal(text, "7 base 10 = 111 base 2\n".repeat(3));
+});
+
+// A script in a child process of its own, where a fault could end Node.
+function inChild(script) {
+  const child = spawnSync(process.execPath, ["--input-type=module", "-e", script],
+                          { encoding: "utf8", timeout: 120000, killSignal: "SIGKILL" });
+  return { status: child.status, signal: child.signal, stdout: child.stdout, stderr: child.stderr };
+}
+
+test("arguments of more than 512 MiB in all get a tarvex: error, in a child process", () => {
+  const child = inChild(`
+    const { run } = await import(${JSON.stringify(moduleUrl)});
+    const big = "7".repeat(300 * 1024 * 1024);
+    try { run([big, big]); console.log("taken"); } catch (error) { console.log(error.name, error.message); }
+    console.log(run(["5", "=2"]).stdout.trim());`);
+  assert.deepEqual(child, {
+    status: 0, signal: null, stderr: "",
+    stdout: "RangeError tarvex: the arguments come to more than 512 MiB, more than any command line holds\n" +
+            "5 base 10 = 101 base 2\n",
+  });
+});
+
+test("the working of a huge run gets a tarvex: error early, in a child process", () => {
+  const child = inChild(`
+    const { working } = await import(${JSON.stringify(moduleUrl)});
+    const numbers = Array.from({ length: 100000 }, (_, i) => String(i * 7919));
+    try { working([...numbers, "=2-36"]); console.log("taken"); } catch (error) { console.log(error.name, error.message); }
+    console.log(working([...numbers, "=2-36"], 3499999).value);`);
+  assert.deepEqual(child, {
+    status: 0, signal: null, stderr: "",
+    stdout: "RangeError tarvex: the working of every line would pass 16 MiB; " +
+            "ask for one line at a time with working(args, line)\n" + `${(99999 * 7919).toString(36).toUpperCase()}\n`,
+  });
+});
