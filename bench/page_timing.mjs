@@ -19,20 +19,24 @@ import { launchChromium } from "../tests/web/chromium.mjs";
 const [page, deps] = process.argv.slice(2);
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The do-nothing module: its start writes one line with fd_write and returns.
+// The do-nothing module: its tarvex_run writes one line with fd_write and
+// returns 0; its tarvex_arguments puts the arguments at 1024.
 function oneLineModule() {
   const line = Buffer.from("1 base 10 = 1 base 2\n");
   const text = (name) => [name.length, ...Buffer.from(name)];
   const section = (id, body) => [id, body.length, ...body];
   const data = [32, 0, 0, 0, line.length, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ...line];
+  const i32 = 0x7f;
+  const run = [0, 0x41, 1, 0x41, 16, 0x41, 1, 0x41, 8, 0x10, 0, 0x1a, 0x41, 0, 0x0b];
+  const room = [0, 0x41, 0x80, 0x08, 0x0b];
   return new Uint8Array([
     0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
-    ...section(1, [2, 0x60, 4, 0x7f, 0x7f, 0x7f, 0x7f, 1, 0x7f, 0x60, 0, 0]),
+    ...section(1, [3, 0x60, 4, i32, i32, i32, i32, 1, i32, 0x60, 2, i32, i32, 1, i32, 0x60, 1, i32, 1, i32]),
     ...section(2, [1, ...text("wasi_snapshot_preview1"), ...text("fd_write"), 0, 0]),
-    ...section(3, [1, 1]),
+    ...section(3, [2, 1, 2]),
     ...section(5, [1, 0, 1]),
-    ...section(7, [2, ...text("memory"), 2, 0, ...text("_start"), 0, 1]),
-    ...section(10, [1, 13, 0, 0x41, 1, 0x41, 16, 0x41, 1, 0x41, 8, 0x10, 0, 0x1a, 0x0b]),
+    ...section(7, [3, ...text("memory"), 2, 0, ...text("tarvex_run"), 0, 1, ...text("tarvex_arguments"), 0, 2]),
+    ...section(10, [2, run.length, ...run, room.length, ...room]),
     ...section(11, [1, 0, 0x41, 16, 0x0b, data.length, ...data]),
   ]);
 }

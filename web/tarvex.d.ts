@@ -30,8 +30,9 @@ export interface RunOptions {
 
 /**
  * Runs the command with these arguments, exactly as a shell would pass
- * them after the word tarvex: `run(["255", "=16"])`. Each call starts a
- * fresh instance, as a new process starts.
+ * them after the word tarvex: `run(["255", "=16"])`. Each call starts from
+ * the state a new process starts from, in one module instance kept from
+ * call to call.
  *
  * @param args An array, or any other iterable, of strings. A single string
  *   such as "255 =16", or a String object, is refused, never split into
@@ -41,7 +42,8 @@ export interface RunOptions {
  *   is neither an object nor null, holds an option other than onWrite, or
  *   onWrite is not a function.
  * @throws {RangeError} when an argument holds a NUL character ("\0"),
- *   which no command-line argument can hold.
+ *   which no command-line argument can hold, or the arguments come to more
+ *   than 512 MiB in all.
  * @throws {OutputTooLargeError} without onWrite, when a stream would pass
  *   the longest string the JavaScript engine can hold.
  */
@@ -186,6 +188,11 @@ export interface Working {
  * The working of the result lines that run(args) prints on standard
  * output, one for each line, in order; none for the help text.
  * @throws {TypeError} as run() does for args.
+ * @throws {RangeError} as run() does for args; and when the working of
+ *   every line would pass 16 MiB of records (some 90,000 lines of whole
+ *   numbers, 24,000 of *31 fractions), which as objects could pass what
+ *   the engine can hold: take one line at a time then, with
+ *   working(args, line).
  */
 export function working<Args extends Iterable<string>>(
   args: Args extends string | String ? never : Args,
@@ -193,7 +200,9 @@ export function working<Args extends Iterable<string>>(
 /**
  * The working of result line `line`, counted from 0 as run(args).stdout's
  * lines are, or null when there is no such line.
- * @throws {TypeError} when line is not a whole number from 0.
+ * @throws {TypeError} as run() does for args, and when line is not a whole
+ *   number from 0.
+ * @throws {RangeError} as run() does for args.
  */
 export function working<Args extends Iterable<string>>(
   args: Args extends string | String ? never : Args,

@@ -38,7 +38,10 @@ const NATIVE_SKIPPED = ["src/cli/wasm_libc.cpp"];  // built for WebAssembly only
 // The web tests that run for a file of web/, by what it serves: the
 // package's host code runs in Node, the page's in Chromium.
 const WEB_TESTS = {
-  "web/host.js": ["run.test.mjs", "working.test.mjs"],
+  "web/host.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
+  "web/command.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
+  "web/result.js": ["run.test.mjs", "instance.test.mjs"],
+  "web/records.js": ["working.test.mjs"],
   "web/node.js": ["run.test.mjs", "working.test.mjs"],
   "web/cli.js": ["run.test.mjs"],
   "src/cli/wasm_libc.cpp": ["run.test.mjs"],

@@ -134,9 +134,9 @@ test("a character split between two writes of a long message stays whole", () =>
   expectSameAsNative(vectors);
 });
 
-test("an argument block that ends at the end of the module's memory is taken", () => {
-  // "tarvex", the number and "=2", each with its NUL, after four pointers:
-  // the number of 65,509 bytes ends them exactly at the end of a page.
+test("arguments that need the room for them to grow by a page are taken", () => {
+  // The room for the arguments is asked for at three bytes a character:
+  // a number of some 65,508 digits passes its first pages.
   for (const zeros of [65507, 65508, 65509]) {
     const number = "0".repeat(zeros) + "7";
     assert.equal(run([number, "=2"]).stdout, "7 base 10 = 111 base 2\n", `${zeros + 1} digits`);
