@@ -12,7 +12,9 @@
 # posix_spawn (bench/spawn_loop.c), pipes timed from this shell. Peak
 # memory comes from /usr/bin/time -v, the page's times from headless
 # Chromium (bench/page_timing.mjs), the npm package's from Node
-# (bench/node_timing.mjs). The microbenchmarks run last.
+# (bench/node_timing.mjs in bulk, bench/percall_timing.mjs a value a call,
+# against the peers that bench/package.json pins). The microbenchmarks run
+# last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,8 +28,8 @@ spawn_static       per call: static tarvex / static minimal C                   
 spawn_speedup      per call: static tarvex / dynamic tarvex                      max 0.6
 floor_whole_2_8_16 per line, whole numbers into =2 =8 =16: tarvex / floor.c      max 1.3
 floor_whole        per line, whole numbers into =2-36: tarvex / floor.c          max 1.3
-floor_fraction     per line, fractions into =2-36: tarvex / floor.c              max 1.2
-floor_point        per line, points into =2-36: tarvex / floor.c                 max 1.2
+floor_fraction     per line, fractions into =2-36: tarvex / floor.c              max 1.15
+floor_point        per line, points into =2-36: tarvex / floor.c                 max 1.15
 pipe               rate into a pipe: tarvex / floor.c                            min 0.9
 static_whole       per line, whole numbers into =2-36: static / dynamic          max 1.05
 static_fraction    per line, fractions into =2-36: static / dynamic              max 1.05
@@ -36,13 +38,18 @@ bc                 instructions per conversion: bc / tarvex                     
 memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments) max 1
 text               release text bytes                                            max 65536
 startup_extra      start-up instructions above those of the minimal C program   max 10241
-wasm_bytes         the WebAssembly module, bytes                                 max 20480
+wasm_bytes         the WebAssembly module, bytes                                 max 14336
 page_bytes         the page, bytes                                               max 49152
 page_first_ms      ms from navigation to the first result                       max 100
 page_script        script start to first result: the page / with a do-nothing module max 1.25
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
-node_bin           per line: the npm bin / native, both started from C            max 3
-node_run           per line: run() with its stdout read / native started from C   max 3
+node_bin           per line: the npm bin / native, both started from C            max 2.2
+node_run_cold      per line: run(), stdout read, first call / native from C       max 4.7
+node_run_warm      per line: run(), stdout read, later call / native from C       max 3.3
+node_onwrite       per line: run() with onWrite / native started from C           max 1.8
+call_whole         per call: run([String(i), "=16"]) / bignumber.js toString(16) max 1
+call_point         per call: run([i + ".1", "=3"]) / bignumber.js toString(3)    max 1
+call_working_us    per call: working([i + ".1", "=3"], 0), microseconds          max 20
 node_memory        peak MiB of the npm bin writing 200 MB                        max 120
 '
 missed=0
@@ -71,6 +78,7 @@ command -v musl-gcc >/dev/null || missing+=(musl-tools)
 command -v chromium >/dev/null || missing+=(chromium)
 [ -f /usr/include/wasm32-wasi/stdio.h ] || missing+=(wasi-libc)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+command -v wasm-opt >/dev/null || missing+=(binaryen)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing ${missing[*]}"
   apt-get update -qq
@@ -255,17 +263,32 @@ report page_run_ms "$run" "the field's input handler, the command and the render
 echo
 echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
 package=build/wasm/npm
-read -r nn nb nr bin_ratio run_ratio < <(node bench/node_timing.mjs "$spawn_loop" "$tarvex" \
-  "$package/cli.cjs" "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
+read -r nn _ nb bin_ratio nc cold_ratio nw warm_ratio no onwrite_ratio < <(node bench/node_timing.mjs \
+  "$spawn_loop" "$tarvex" "$package/cli.cjs" "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
 report node_bin "$bin_ratio" \
   "median of 25 interleaved rounds' ratios, each side less its own 1 =2; ns a line, medians: native $nn, bin $nb"
-report node_run "$run_ratio" "the same; run() $nr ns a line, its stdout made flat, less its own 1 =2"
+report node_run_cold "$cold_ratio" "the same; run() $nc ns a line in a fresh instance, its stdout made flat"
+report node_run_warm "$warm_ratio" "the same; run() $nw ns a line in the instance the call before kept"
+report node_onwrite "$onwrite_ratio" "the same; run() $no ns a line, each write a copy handed to onWrite"
 mapfile -t sevenths < <(yes 9/7 | head -n 62000)
 report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
   "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"
 
 echo
-echo "8. Microbenchmarks of the number routines (Google Benchmark)"
+echo "8. The npm package one value a call, against bignumber.js and any-base (bench/package.json)"
+[ -d bench/node_modules ] || (cd bench && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+while read -r name tarvex_ns peer_ns call_ratio peer; do
+  case $name in
+  whole_16) report call_whole "$call_ratio" "median of 7 rounds of 100,000 calls: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
+  whole_16_anybase) echo "   against any-base: tarvex $tarvex_ns ns, any-base $peer_ns ns a call ($call_ratio)" ;;
+  point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
+  working_point_3) report call_working_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
+    "the same; no peer gives a working" ;;
+  esac
+done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7)
+
+echo
+echo "9. Microbenchmarks of the number routines (Google Benchmark)"
 "$build/bench/number_bench" --benchmark_min_time=0.05 2>&1 | grep -v '^\*\*\*WARNING'
 
 echo

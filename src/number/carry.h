@@ -40,13 +40,17 @@ struct DigitSource {
 inline DigitSource digit_source(const Carried& part, int base)
 {
     DigitSource source{part.numerator, part.denominator, 0};
-    while (source.numerator >= field_limit(base)) {
+    const std::uint32_t limit = field_limit(base);
+    if (source.numerator < limit)
+        return source;  // most fractions: no halving, and no test after it
+    do {
         source.numerator >>= 1;
         source.denominator >>= 1;
         ++source.halvings;
-    }
+    } while (source.numerator >= limit);
     // Halving n = 2k over f = 2k + 1 gives k / k: keep the value below one,
-    // so that every digit stays a digit of the base.
+    // so that every digit stays a digit of the base. Only a halving can
+    // make the two equal.
     if (source.numerator == source.denominator)
         source.numerator = source.denominator - 1;
     return source;

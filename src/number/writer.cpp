@@ -96,8 +96,10 @@ char* write_base_label(char* out, int base, std::size_t skip = 0)
     return out + label.length - skip;
 }
 
-// Writes the fraction as read, "3 1/3 " or "1/3 ", in base at out; returns the end.
-char* write_fraction_as_read(char* out, int base)
+// Writes the fraction as read, "3 1/3 " or "1/3 ", in base at out; returns
+// the end. Always inlined: as a call of its own it costs each fraction's
+// line some six instructions.
+[[gnu::always_inline]] inline char* write_fraction_as_read(char* out, int base)
 {
     if (number.whole != 0) {
         out = write_digits(out, number.whole, base);
