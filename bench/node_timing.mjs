@@ -54,9 +54,10 @@ const warm = (args) => () => {
   return timed(readRun(args));
 };
 const onWrite = (args) => () => {
-  readRun(args)();
   let bytes = 0;
-  return timed(() => run(args, { onWrite: (fd, written) => { bytes += written.length; } }));
+  const handed = () => run(args, { onWrite: (fd, written) => { bytes += written.length; } });
+  handed();
+  return timed(handed);
 };
 const sides = {
   native: [spawned(native, workload, 1, 3), spawned(native, small, 20, 3)],
