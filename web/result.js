@@ -92,7 +92,7 @@ class Kept {
     if (fd === 1 && (this.staged > 0 || length >= STAGE_FROM)) {
       this.stage(memory, at, length);
     } else {
-      if (this.staged > 0) this.unstage();  // what was staged came first
+      this.unstage();  // what was staged came first
       this.decodeAndKeep(fd, memory, at, length);
     }
     return length;
@@ -129,9 +129,10 @@ class Kept {
     this.staged += length;
   }
 
-  // Decodes what is staged into standard output's text.
+  // Decodes what is staged, if anything, into standard output's text.
   unstage() {
     const staged = this.staged;
+    if (staged === 0) return;
     this.staged = 0;
     this.decodeAndKeep(1, this.staging, 0, staged);
   }
@@ -156,7 +157,7 @@ class Kept {
   }
 
   end() {
-    if (this.staged > 0) this.unstage();
+    this.unstage();
     if (this.staging !== null) spareStaging = this.staging;
     if (this.outDecoder !== null) this.keep(1, this.outDecoder.decode());
     if (this.errDecoder !== null) this.keep(2, this.errDecoder.decode());
