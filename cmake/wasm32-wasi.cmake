@@ -16,9 +16,7 @@ set(CMAKE_CXX_COMPILER ${TARVEX_WASM_CXX})
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 # Nothing may need the C++ runtime: no exceptions, no type information.
-# Mutable globals, which every engine with WebAssembly has had since 2018,
-# let the module export its stack pointer (see CMakeLists.txt).
-set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti -mmutable-globals")
+set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")
 # MinSizeRel keeps CMake's own -Os: a page carries every byte of the
 # module, but -Oz, some 1,300 bytes smaller, runs the conversions 1.2 times
 # slower.
