@@ -15,19 +15,21 @@ const workingTooLarge = () =>
   new RangeError(`tarvex: the working of every line would pass ${WORKING_TEXT_LIMIT / 1048576} MiB; ` +
                  "ask for one line at a time with working(args, line)");
 
-// The working's records, as text, up to WORKING_TEXT_LIMIT.
+const decoder = new TextDecoder();
+
+// The working's records, as text, up to WORKING_TEXT_LIMIT. They are
+// ASCII: no character is split between two writes.
 function collectingRecords() {
-  const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
   let text = "";
   return {
     write(fd, memory, at, length) {
       if (fd !== 1) return length;
       if (text.length + length > WORKING_TEXT_LIMIT) throw workingTooLarge();
-      text += decoder.decode(memory.subarray(at, at + length), { stream: true });
+      text += decoder.decode(memory.subarray(at, at + length));
       return length;
     },
     terminal: false,
-    text: () => text + decoder.decode(),
+    text: () => text,
   };
 }
 

@@ -128,11 +128,13 @@ test("arguments of more than 512 MiB in all get a tarvex: error, in a child proc
     const { run } = await import(${JSON.stringify(moduleUrl)});
     const big = "7".repeat(300 * 1024 * 1024);
     try { run([big, big]); console.log("taken"); } catch (error) { console.log(error.name, error.message); }
-    console.log(run(["5", "=2"]).stdout.trim());`);
+    console.log(run(["5", "=2"]).stdout.trim());
+    // Refused before any of them is encoded: the 300 MiB text alone is held.
+    console.log(process.resourceUsage().maxRSS < 600 * 1024 ? "small" : "encoded");`);
   assert.deepEqual(child, {
     status: 0, signal: null, stderr: "",
     stdout: "RangeError tarvex: the arguments come to more than 512 MiB, more than any command line holds\n" +
-            "5 base 10 = 101 base 2\n",
+            "5 base 10 = 101 base 2\nsmall\n",
   });
 });
 

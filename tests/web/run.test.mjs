@@ -18,12 +18,13 @@ import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 const { run, working, OutputTooLargeError } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 // The host's own routines, for the tests that reach below run().
 const host = await import(new URL("../../web/host.js", import.meta.url));
+const { commandOf } = await import(new URL("../../web/command.js", import.meta.url));
 
-function expectSameAsNative(vectors) {
+function expectSameAsNative(vectors, command = run) {
   let differing = 0;
   for (const args of vectors) {
     const native = runNative(args);
-    const wasm = run(args);
+    const wasm = command(args);
     try {
       assert.deepEqual(wasm, native);
     } catch (error) {
@@ -131,7 +132,14 @@ test("a character split between two writes of a long message stays whole", () =>
     for (let start = 0; start < 60; ++start)
       vectors.push(["x".repeat(start) + character.repeat(120), "=2"]);
   }
+  // A piece that starts with a byte order mark after one that ended whole.
+  for (let start = 230; start < 250; ++start)
+    vectors.push(["x".repeat(start) + "\uFEFF".repeat(10) + "y".repeat(300), "=2"]);
   expectSameAsNative(vectors);
+  // The same through the TextDecoder that the browser entry and the page
+  // decode with, where the Node entry has Buffer.
+  const compiled = new WebAssembly.Module(readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")));
+  expectSameAsNative(vectors, commandOf(compiled).run);
 });
 
 test("arguments that need the room for them to grow by a page are taken", () => {
@@ -215,9 +223,15 @@ function fdWriteProbe(data) {
 
 test("the host answers a bad descriptor or range with its errno", () => {
   const page = 65536;
-  // fd, iovs, count, written; then one iovec at 16: 3 bytes at 24.
+  // fd, iovs, count, written; then one iovec at 16: 3 bytes at 24; two
+  // iovecs from 40 where the case says so. The sink takes at most `take`.
+  const two = (second) => [0, 0, 0, 0, 24, 3, ...second];
   const cases = [
     [[1, 16, 1, 32, 24, 3], "SUCCESS", "abc"],
+    [[1, 40, 2, 32, 0, 0, ...two([25, 2])], "SUCCESS", "abcbc"],
+    [[1, 40, 2, 32, 0, 0, ...two([25, 2])], "SUCCESS", "ab", 2],  // a short write ends the call
+    [[1, 40, 2, 32, 0, 0, ...two([page - 1, 4])], "FAULT"],  // the second iovec runs past the end
+    [[1, page - 8, 2, 32, 24, 3], "FAULT"],  // the iovecs themselves run past the end
     [[7, 16, 1, 32, 24, 3], "BADF"],
     [[-1, 16, 1, 32, 24, 3], "BADF"],
     [[1, page - 4, 1, 32, 24, 3], "FAULT"],  // the iovec runs past the end
@@ -227,14 +241,15 @@ test("the host answers a bad descriptor or range with its errno", () => {
     [[1, 16, 1, 32, page - 2, 3], "FAULT"],  // the bytes run past the end
     [[1, 16, 1, 32, 24, -1], "FAULT"],  // a length of 4 GiB - 1
   ];
-  for (const [values, name, written = ""] of cases) {
+  for (const [values, name, written = "", take = Infinity] of cases) {
     const data = new Int32Array([...values, 0, 0]);
     new Uint8Array(data.buffer).set(Buffer.from("abc"), 24);
     let text = "";
     const status = host.hostOf(fdWriteProbe(data)).call([], {
       write(fd, memory, at, length) {
-        text += Buffer.from(memory.subarray(at, at + length));
-        return length;
+        const taken = Math.min(length, take);
+        text += Buffer.from(memory.subarray(at, at + taken));
+        return taken;
       },
       terminal: false,
     });

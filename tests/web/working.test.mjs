@@ -361,6 +361,7 @@ test("a record of a kind the parser does not know is an error, never dropped", (
   assert.throws(() => parseWorking("line 10 2 9 0\nvalue 5\nrounded 1\nend\n"),
                 { message: 'tarvex: the working has a record of unknown kind "rounded"' });
   assert.equal(parseWorking("line 10 2 9 0\nvalue 5\nend\n")[0].value, "5");
+  assert.equal(parseWorking("line 10 2 9 0\nvalue 5")[0].value, "5");  // no line end after the last
 });
 
 test("the records' fields have one set of names: the writer's comment, the parser's table and the objects", () => {
