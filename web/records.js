@@ -23,7 +23,9 @@ export const RECORD_FIELDS = {
   value: ["text"],
   end: [],
 };
-const WORD_FIRST = new Set(["read", "digit", "divide", "row", "times", "cut", "value"]);
+// The kinds whose first field is a word.
+const WORDS = new Set(["part", "digit", "text"]);
+const WORD_FIRST = new Set(Object.keys(RECORD_FIELDS).filter((kind) => WORDS.has(RECORD_FIELDS[kind][0])));
 
 // The fields of the record being read: its first word, when its kind has
 // one, and its numbers at their places (v[0] unused after a word). Objects
