@@ -63,29 +63,39 @@ const isStringObject = (value) => Object.prototype.toString.call(value) === "[ob
 // system's command line, and about the longest string an engine holds.
 export const ARGUMENT_BYTES_LIMIT = 512 * 1024 * 1024;
 
-// args as an array of strings, each checked; "tarvex" goes before them in
-// the module. Only strings, and none that holds a NUL, which would cut it
-// short there.
+// The caller's args, taken once into an array of the host's own, and
+// checked: "tarvex" goes before them in the module. The length is read
+// once and each element once; every check is made on the value read, and
+// only the copy is encoded, so that an array whose elements, length or own
+// methods change between reads (a Proxy, an own join) cannot pass a check
+// with one text and run with another. Only strings, and none that holds a
+// NUL, which would cut it short there.
 export function checkedArguments(args, caller = "run()") {
   if (!Array.isArray(args)) {
     if (args == null || typeof args === "string" || isStringObject(args) ||
         typeof args[Symbol.iterator] !== "function")
       throw new TypeError(`tarvex: ${caller} takes an array of strings, such as ["255", "=16"]`);
-    args = [...args];
+    args = [...args];  // a fresh array: the iterator runs once
   }
+  const length = args.length;
+  // Any real array's length is such a number; a Proxy's may be anything.
+  if (!(Number.isInteger(length) && length >= 0))
+    throw new TypeError(`tarvex: ${caller} takes an array of strings, not one whose length is ${described(length)}`);
+  const words = [];
   let units = 0;
-  for (let i = 0; i < args.length; ++i) {
+  for (let i = 0; i < length; ++i) {
     const word = args[i];
     if (typeof word !== "string")
       throw new TypeError(`tarvex: argument ${i + 1} is ${described(word)}, not a string`);
     if (word.includes("\0"))
       throw new RangeError(`tarvex: argument ${i + 1} holds a NUL character, which no ` +
                            "command-line argument can hold");
+    // Each UTF-16 unit is one UTF-8 byte or more: past the limit, stop.
     units += word.length;
+    if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
+    words[i] = word;
   }
-  // Each UTF-16 unit is one UTF-8 byte or more.
-  if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
-  return args;
+  return words;
 }
 
 const argumentsTooLarge = () =>
@@ -94,19 +104,21 @@ const argumentsTooLarge = () =>
 
 const encoder = new TextEncoder();
 
-// Writes the arguments into the room the module keeps for them, each in
-// UTF-8 and ended by a NUL, with room after them for their pointers;
-// returns how many there are. Short ASCII words are copied a unit at a
-// time, which costs a third of an encoder call; others take the encoder.
-// Room for three bytes a unit is made, the most UTF-8 needs, unless that
-// is more than the exact count, made first, can take. The room is asked
-// for only when it must grow.
+// Writes words (checkedArguments, or the bin's own) into the room the
+// module keeps for them, each in UTF-8 and ended by a NUL, with room after
+// them for their pointers; returns how many bytes the texts take, which
+// the module reads and nothing past. Short ASCII words are copied a unit
+// at a time, which costs a third of an encoder call; others take the
+// encoder. Room for three bytes a unit is made, the most UTF-8 needs,
+// unless that is more than the exact count, made first, can take. The
+// room is asked for only when it must grow, and nothing is written past it.
 function writeArguments(module, words) {
   let units = 0;
   for (let i = 0; i < words.length; ++i) units += words[i].length + 1;
   let encoded = null;
   let texts = 3 * units;
   if (texts > ROOM_ASKED_AT_MOST) {
+    if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
     encoded = words.map((word) => encoder.encode(word));
     texts = encoded.reduce((sum, bytes) => sum + bytes.length + 1, 0);
     if (texts > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
@@ -119,23 +131,25 @@ function writeArguments(module, words) {
     module.roomBytes = needed;
   }
   const bytes = module.bytes();
-  let end = module.roomAt;
+  const start = module.roomAt;
+  const limit = start + texts;
+  let end = start;
   if (encoded === null && words.length > JOINED_FROM) {
     // Many words, as a command line brings: one join and one encoding.
-    end += encoder.encodeInto(words.join("\0"), bytes.subarray(end)).written;
+    end = encodedInto(bytes, end, limit, words.join("\0"));
     bytes[end] = 0;
-    return words.length;
+    return end + 1 - start;
   }
   for (let i = 0; i < words.length; ++i) {
     if (encoded !== null) {
       bytes.set(encoded[i], end);
       end += encoded[i].length;
     } else {
-      end = copyWord(bytes, end, words[i]);
+      end = copyWord(bytes, end, limit, words[i]);
     }
     bytes[end++] = 0;
   }
-  return words.length;
+  return end - start;
 }
 // Past this many words, the words are joined and encoded in one: the
 // encoder's own loop beats the unit-at-a-time copy, which a single run
@@ -147,18 +161,27 @@ const POINTER_BYTES = 4;
 const ROOM_ASKED_AT_MOST = 64 * 1024 * 1024;
 const SHORT_WORD = 64;
 
-// Copies word into bytes at `at` in UTF-8; returns where it ends.
-function copyWord(bytes, at, word) {
+// Copies word into bytes at `at` in UTF-8, short of limit; returns where it ends.
+function copyWord(bytes, at, limit, word) {
   if (word.length <= SHORT_WORD) {
     let end = at;
     for (let i = 0; i < word.length; ++i) {
       const unit = word.charCodeAt(i);
-      if (unit >= 0x80) return at + encoder.encodeInto(word, bytes.subarray(at)).written;
+      if (unit >= 0x80) return encodedInto(bytes, at, limit, word);
       bytes[end++] = unit;
     }
     return end;
   }
-  return at + encoder.encodeInto(word, bytes.subarray(at)).written;
+  return encodedInto(bytes, at, limit, word);
+}
+
+// Encodes text into bytes at `at`, whole and short of limit, which keeps
+// a byte for its NUL; returns where it ends. The room was made for it, so
+// a text cut short is the host's own fault.
+function encodedInto(bytes, at, limit, text) {
+  const { read, written } = encoder.encodeInto(text, bytes.subarray(at, limit - 1));
+  if (read !== text.length) throw new RangeError("tarvex: the arguments did not fit the room made for them");
+  return at + written;
 }
 
 // A module instance with its WASI calls, and the sink that its writes go
@@ -246,10 +269,10 @@ export function hostOf(compiled) {
   let kept = null;
   const callIn = (module, words, sink, line) => {
     module.sink = sink;
-    const count = writeArguments(module, words);
+    const bytes = writeArguments(module, words);
     try {
-      return line === undefined ? module.exports.tarvex_run(count, sink.terminal ? 1 : 0)
-                                : module.exports.tarvex_working(count, line);
+      return line === undefined ? module.exports.tarvex_run(words.length, bytes, sink.terminal ? 1 : 0)
+                                : module.exports.tarvex_working(words.length, bytes, line);
     } catch (error) {
       if (!(error instanceof Exit)) throw error;
       // exit() left the stack pointer where the frames it unwound had it.

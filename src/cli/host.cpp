@@ -100,10 +100,14 @@ char* room_for_arguments(std::size_t bytes)
     return room.start;
 }
 
-HostArguments arguments_written(unsigned count)
+HostArguments arguments_written(unsigned count, std::size_t bytes)
 {
     const ArgumentRoom& room = argument_room;
-    char* const end = room.start + room.bytes;
+    // Only the bytes the host wrote for this call are read: whatever an
+    // earlier call left after them stays out of reach.
+    if (bytes > room.bytes)
+        __builtin_trap();  // the host said it wrote more than its room holds
+    char* const end = room.start + bytes;
     // Past the texts, at a pointer's alignment, the pointers.
     char* text = room.start;
     for (unsigned i = 0; i < count; ++i) {
@@ -113,10 +117,12 @@ HostArguments arguments_written(unsigned count)
             __builtin_trap();  // fewer texts than the host said
         ++text;
     }
+    if (text != end)
+        __builtin_trap();  // more bytes than the host's texts
     constexpr std::size_t ALIGN = alignof(char*);
     const auto texts_end = reinterpret_cast<std::size_t>(text);
     auto** const values = reinterpret_cast<char**>((texts_end + ALIGN - 1) / ALIGN * ALIGN);
-    if (static_cast<std::size_t>(end - reinterpret_cast<char*>(values)) <
+    if (static_cast<std::size_t>(room.start + room.bytes - reinterpret_cast<char*>(values)) <
         (std::size_t{count} + 2) * sizeof(char*))
         __builtin_trap();  // no room left for the pointers
     values[0] = command_name;

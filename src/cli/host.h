@@ -24,6 +24,8 @@ struct HostArguments {
 // them for their pointers: a pointer's size for each, and three more.
 char* room_for_arguments(std::size_t bytes);
 
-// The command's name and the count arguments that the host wrote into that room, as argv.
-HostArguments arguments_written(unsigned count);
+// The command's name and the count arguments that the host wrote into
+// that room, as argv: bytes in all, the count texts and their NULs. A
+// host that breaks this (a host fault, never a caller's) traps the call.
+HostArguments arguments_written(unsigned count, std::size_t bytes);
 #endif

@@ -150,3 +150,83 @@ test("the working of a huge run gets a tarvex: error early, in a child process",
             "ask for one line at a time with working(args, line)\n" + `${(99999 * 7919).toString(36).toUpperCase()}\n`,
   });
 });
+
+// Arrays that change between reads or bring methods of their own, as a
+// server or a page with others' scripts can meet. Each case gives the
+// array and what taking it once must give: the words its first reads
+// held, or the error the caller sees. Before each, a call fills the
+// module's room with a secret, which no later output may hold.
+const SECRET = "SECRET-1234";
+const fillRoom = () => run([SECRET, "#16", "DEADBEEF", "=10", ...Array(20).fill("x")]);
+const withJoin = (words, join) => Object.assign([...words], { join });
+// A Proxy of words whose element `at` (or length, for "length") reads as
+// reads[0] the first time and reads[1] after.
+function changing(words, at, reads) {
+  let count = 0;
+  return new Proxy([...words], {
+    get(target, key) {
+      if (key === String(at)) return reads[Math.min(count++, 1)];
+      return target[key];
+    },
+  });
+}
+const getterThatThrows = () => Object.defineProperty(["5", "=16"], 1, {
+  get() { throw new Error("the caller's getter"); },
+});
+const nested = { toString: () => run(["1", "=2"]).stdout };
+
+// Made afresh for each test, as the Proxies count their reads.
+const hostileCases = () => [
+  ["an own join that returns less", withJoin(Array(21).fill("x"), () => "1\0=2"), Array(21).fill("x")],
+  ["an own join that returns more", withJoin(Array(20).fill("x"), () => "9".repeat(300000)), Array(20).fill("x")],
+  ["an own join that adds a NUL", withJoin(["5", ...Array(19).fill("7"), "=2"], () => "5\0=16"),
+   ["5", ...Array(19).fill("7"), "=2"]],
+  ["a short own join", withJoin(["3", "=2"], () => "3\0=16"), ["3", "=2"]],
+  ["an own toString and join on a word list", Object.assign(["8", "=2"], { toString: () => "8 =16", join: () => "8" }),
+   ["8", "=2"]],
+  ["an element that gains a NUL after its first read", changing(["5", "=16"], 0, ["5", "5\0=2"]), ["5", "=16"]],
+  ["an element that changes after its first read", changing(["5", "=16"], 1, ["=16", "=2"]), ["5", "=16"]],
+  ["a length that grows after its first read", changing(["5", "=16"], "length", [2, 3]), ["5", "=16"]],
+  ["a length that shrinks after its first read", changing(["5", "6", "=16"], "length", [3, 1]), ["5", "6", "=16"]],
+  ["a length that is not a number", changing(["5"], "length", ["2", "2"]),
+   /^TypeError: tarvex: run\(\) takes an array of strings, not one whose length is the string "2"$/],
+  ["a getter that throws", getterThatThrows(), /^Error: the caller's getter$/],
+  ["an element whose toString calls run()", ["5", nested, "=2"], /^TypeError: tarvex: argument 2 is an object, not a string$/],
+  ["an iterable that yields a NUL", new Set(["5", "\0"]), /^RangeError: tarvex: argument 2 holds a NUL character/],
+];
+
+test("hostile argument arrays are taken once: run() gives what their first reads held, or a tarvex: error", () => {
+  const plain = ["0.1", "'3 1/3'", "=2", "=16"];
+  const plainNative = runNative(plain);
+  for (const [name, args, expected] of hostileCases()) {
+    fillRoom();
+    let result;
+    try {
+      const { stdout, stderr, output, status } = run(args);
+      result = { stdout, stderr, output, status };
+    } catch (error) {
+      result = `${error.name}: ${error.message}`;
+    }
+    if (expected instanceof RegExp) assert.match(String(result), expected, name);
+    else assert.deepEqual(result, runNative(expected), name);
+    assert.ok(!JSON.stringify(result).includes("SECRET") && !JSON.stringify(result).includes("T-1234"), name);
+    const { stdout, stderr, output, status } = run(plain);
+    assert.deepEqual({ stdout, stderr, output, status }, plainNative, `the plain call after ${name}`);
+  }
+});
+
+test("hostile argument arrays are taken once by working() too", () => {
+  for (const [name, args, expected] of hostileCases()) {
+    fillRoom();
+    let result;
+    try {
+      result = working(args);
+    } catch (error) {
+      result = `${error.name}: ${error.message}`;
+    }
+    if (expected instanceof RegExp) assert.match(String(result), new RegExp(expected.source.replace("run", "working")), name);
+    else assert.deepEqual(result, working(expected), name);
+    assert.ok(!JSON.stringify(result).includes("SECRET"), name);
+    assert.equal(working(["5", "=2"], 0).value, "101", `the plain working after ${name}`);
+  }
+});
