@@ -148,10 +148,10 @@ std::string take_output()
 }
 
 // The working of the conversion, each of its rows checked.
-void require_true_working(int base, int other_base)
+void require_true_working(const char* text, int base, int other_base)
 {
     (void)take_output();
-    write_working(base, other_base, 0);
+    write_working(text, base, other_base, 0);
     const ReadNumber read{number.whole, number.numerator, number.denominator, number.is_fraction};
     const std::string fault = check_workings(take_output(), nullptr, &read);
     if (!fault.empty()) {
@@ -203,6 +203,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     put_chars("\n", 1);
     print_number(base, Ending::final);
     // The working of the same conversion.
-    require_true_working(base, other_base);
+    require_true_working(text, base, other_base);
     return 0;
 }

@@ -430,9 +430,27 @@ void check_one(Reader& in, WorkedLine& line, const ReadNumber* read)
     line.input_base = static_cast<int>(from);
     line.output_base = static_cast<int>(to);
 
+    // Each field with a minus of its own is 2^32 less its digits.
+    std::vector<Reading> minuses;
+    while (in.next_is("minus")) {
+        const Record* minus = in.take("minus", 2);
+        if (minus == nullptr)
+            return;
+        const u64 digits = in.number(*minus, 1);
+        in.require(digits >= 1 && digits < TWO_TO_32,
+                   "a field's own minus is before digits of 1 or more");
+        minuses.push_back({minus->words[0], TWO_TO_32 - digits, 0});
+    }
     std::vector<Reading> readings;
     while (in.next_is("read"))
         readings.push_back(take_reading(in, from));
+    for (const Reading& minus : minuses) {
+        for (const Reading& reading : readings) {
+            if (reading.part == minus.part)
+                in.require(reading.value == minus.value,
+                           "a field with its own minus is read as 2^32 less its digits");
+        }
+    }
     std::vector<Division> divisions;
     const Record* carry = nullptr;
     Division value{"", 0, ""};

@@ -49,44 +49,23 @@ function amount(n, d, decimals) {
   return `${Math.floor(n / d)} ${n % d}/${d}`;
 }
 
-// Where a typed number's fields are, for saying what was typed: the
-// first minus (which the command drops), then each field's own text.
-function typedFields(typed) {
-  const text = typed ?? "";
-  const dropped = text.startsWith("-");
-  const rest = dropped ? text.slice(1) : text;
-  const field = /^\s*[-+]?(0[xX])?[0-9a-zA-Z]*/.exec(rest)[0];
-  const after = rest.slice(field.length);
-  const parts = { dropped, whole: field, point: null, second: null, denominator: null };
-  if (after[0] === "." || after[0] === ",") parts.point = after.slice(1);
-  else if (after[0] === "/") parts.denominator = after.slice(1);
-  else if (after) {
-    const slash = after.indexOf("/", 1);
-    parts.second = slash < 0 ? after.slice(1) : after.slice(1, slash);
-    if (slash >= 0) parts.denominator = after.slice(slash + 1);
-  }
-  return parts;
-}
-const negative = (text) => /^\s*-/.test(text ?? "");
-
-// A typed field that the command took as 2^32 less its digits.
-function wrappedSentence(text, value, base) {
-  const digits = text.trim().slice(1);
-  return `You typed ${text.trim()}. A minus sign inside a number is not a minus here: the command ` +
-    `takes ${power(2, 32)} − ${digits}${base === 10 ? "" : ` (in base ${base})`}, which is ${value}.`;
+// A field typed with its own minus sign, which the command took as 2^32
+// less its digits.
+function ownMinusSentence({ part, digits }, base) {
+  const typed = `-${digits.toString(base).toUpperCase()}`;
+  return `You typed ${typed}${part === "point" ? " after the point" : ""}. A minus sign inside a number is not ` +
+    `a minus here: the command takes ${power(2, 32)} − ${typed.slice(1)}${base === 10 ? "" : ` (in base ${base})`}, ` +
+    `which is ${TWO_32 - digits}.`;
 }
 
 function readingBlocks(w, typed) {
   const blocks = [];
   const base = w.inputBase;
-  const fields = typedFields(typed);
-  if (fields.dropped)
+  // The reader drops a minus sign that starts the number.
+  if (typed?.startsWith("-"))
     blocks.push({ kind: "p", text: "The minus sign at the start is dropped: the command converts the number without it." });
+  for (const minus of w.minus) blocks.push({ kind: "p", text: ownMinusSentence(minus, base) });
   for (const { part, value, digits } of w.reading) {
-    // A plain fraction's numerator is its first field; a mixed one's, its second.
-    const typedText = { whole: fields.whole, point: fields.point, denominator: fields.denominator,
-                        units: fields.second, numerator: fields.second ?? fields.whole }[part];
-    if (negative(typedText)) blocks.push({ kind: "p", text: wrappedSentence(typedText, value, base) });
     if (part === "point") blocks.push(...pointReading(w, value, digits));
     else if (base !== 10 && value !== 0) blocks.push(...wholeReading(w, part, value, digits));
   }
@@ -153,7 +132,7 @@ function divisionBlocks(w, ofValue) {
     const name = DIVIDED[part];
     if (part === "value" && (whole?.value === value || value === 0 && w.divisions.length > 1)) continue;
     if (value === 0) {
-      blocks.push({ kind: "p", text: "The whole part is 0, so it is 0 in every base." });
+      blocks.push({ kind: "p", text: `${name[0].toUpperCase()}${name.slice(1)} is 0, so it is 0 in every base.` });
     } else if (base === 10) {
       continue;  // the reading gave it in base 10 already
     } else if (value < base) {
@@ -177,6 +156,11 @@ function divisionBlocks(w, ofValue) {
   return blocks;
 }
 
+// Whether the number was typed as a fraction, plain or mixed, rather than
+// as a sum ("3+5") or with a point: only a fraction's parts are divided
+// one by one.
+const isFraction = (w) => w.divisions.some((d) => d.part === "numerator");
+
 function carryBlocks(w, typed) {
   const { carry } = w;
   if (!carry) return [];
@@ -186,9 +170,11 @@ function carryBlocks(w, typed) {
     ? `${whole} + ${units} = ${whole + units}. That is too big: the command keeps whole numbers below ` +
       `${power(2, 32)} = ${TWO_32}, so it takes off ${TWO_32} and goes on with ${sum}.`
     : `${whole} + ${units} = ${sum}.`;
+  if (denominator === 1 && !isFraction(w))
+    return [{ kind: "p", text: `The number is a sum${typed ? ` (${typed.trim()})` : ""}: ${total}` }];
   if (denominator === 1) {
-    const added = typedFields(typed).second;
-    return [{ kind: "p", text: `The number is a sum${added ? ` (${typed.trim()})` : ""}: ${total}` }];
+    return [{ kind: "p", text: `${numerator}/1 = ${units}, so the whole part is ` +
+      `${whole || wraps ? total : `${units}.`}` }];
   }
   const fraction = `${numerator}/${denominator}`;
   const left = rest ? `, and ${amount(rest, denominator, shortDecimals(denominator))} is left after the point` : "";
@@ -268,9 +254,11 @@ function answerBlocks(w, typed) {
   const [whole, after] = value.split(/[.,]/);
   const point = value[whole.length];
   if (start - 1 + length > after.length) {
+    const beyond = length > after.length
+      ? `That block is longer than the ${plural(after.length, "digit")} shown.`
+      : `The block ends at digit ${start - 1 + length}, past the ${plural(after.length, "digit")} shown.`;
     return [{ kind: "answer", text: `${from} = ${value}… in base ${base}.${asFraction} The digits repeat in ` +
-      `a block of ${plural(length, "digit")}, from digit ${start} on. That is longer than the ` +
-      `${plural(after.length, "digit")} shown.` }];
+      `a block of ${plural(length, "digit")}, from digit ${start} on. ${beyond}` }];
   }
   const before = after.slice(0, start - 1);
   const block = after.slice(start - 1, start - 1 + length);
@@ -278,41 +266,79 @@ function answerBlocks(w, typed) {
     `The digits in brackets, ${block}, repeat forever.${asFraction}` }];
 }
 
-// The answer's digits read back into base 10, beside what was converted.
-function checkBlocks(w) {
+// What the check compares, in exact fractions: the answer's digits read
+// back, and the number the command converted, which is the number as
+// typed unless a wrap past 2^32 or a field's own minus changed it. Under
+// the halving rule, the fraction before the halving is what was converted.
+function checkFacts(w) {
   const { value, outputBase: base, fraction } = w;
   const after = value.split(/[.,]/)[1] ?? "";
   let top = 0n;
   for (const c of after) top = top * BigInt(base) + BigInt(digitValue(c));
   const over = BigInt(base) ** BigInt(after.length);
-  const backTop = BigInt(w.check.whole) * over + top;
-  const checked = (back) => (base === 10 ? `Check: the answer is ${back.text}`
-    : `Check: ${value} in base ${base} is ${back.text} in base 10`);
-  let back = decimal(backTop, over);
-  const sum = w.divisions.find((d) => d.part === "value").value;
-  const wrapped = w.carry && w.carry.whole + w.carry.units !== w.carry.sum;
-  if (!fraction) {
-    return [{ kind: "p", text: wrapped ? `${checked(back)}. That is ${sum}, what the command went on with after the wrap.`
-      : base === 10 && w.inputBase !== 10 ? `${checked(back)}, the sum of the digits' worth above.`
-        : `${checked(back)}, the same as the input.` }];
+  const answer = { n: BigInt(w.check.whole) * over + top, d: over };
+  const sum = BigInt(w.divisions.find((d) => d.part === "value").value);
+  const exact = fraction ? fraction.halved ?? fraction : { numerator: 0, denominator: 1 };
+  const den = BigInt(exact.denominator);
+  const converted = { n: sum * den + BigInt(exact.numerator), d: den };
+  const carryWraps = w.carry !== null && w.carry.whole + w.carry.units !== w.carry.sum;
+  const order = answer.n * converted.d - converted.n * answer.d;
+  return { answer, converted, digits: after.length, carryWraps, changed: carryWraps || w.minus.length > 0,
+           compared: order < 0n ? "less" : order > 0n ? "more" : "same" };
+}
+
+// The most decimals a check writes out; past them, it says where the two
+// numbers first differ.
+const CHECK_DECIMALS = 40;
+
+// The decimal places at which a and b (exact fractions) first differ: 0
+// when their whole parts do, null when they are equal.
+function firstDifference(a, b) {
+  let [ra, rb] = [a.n % a.d, b.n % b.d];
+  if (a.n / a.d !== b.n / b.d) return 0;
+  for (let place = 1; ; ++place) {
+    if (ra * b.d === rb * a.d) return null;
+    ra *= 10n;
+    rb *= 10n;
+    if (ra / a.d !== rb / b.d) return place;
+    ra %= a.d;
+    rb %= b.d;
   }
-  if (fraction.cut === null && !fraction.halved) return [{ kind: "p", text: `${checked(back)}, the same as the input.` }];
-  const exact = fraction.halved ?? fraction;
-  const convertedTop = BigInt(sum) * BigInt(exact.denominator) + BigInt(exact.numerator);
-  let converted = decimal(convertedTop, exact.denominator);
-  // Enough decimals to see the two differ, as 31 digits in base 2 need.
-  for (let places = 10; back.text === converted.text && places <= 40; ++places) {
-    back = decimal(backTop, over, places);
-    converted = decimal(convertedTop, exact.denominator, places);
+}
+
+const ORDINAL_ENDINGS = { one: "st", two: "nd", few: "rd", other: "th" };
+const ordinalRules = new Intl.PluralRules("en", { type: "ordinal" });
+const ordinal = (n) => `${n}${ORDINAL_ENDINGS[ordinalRules.select(n)]}`;
+
+// The answer's digits read back into base 10, beside what was converted.
+function checkBlocks(w, typed) {
+  const { value, outputBase: base, inputBase } = w;
+  const facts = checkFacts(w);
+  const differ = firstDifference(facts.answer, facts.converted);
+  // Enough decimals for the two to differ where they do, up to the most.
+  const places = Math.min(Math.max(9, differ ?? 0), CHECK_DECIMALS);
+  const back = decimal(facts.answer.n, facts.answer.d, places);
+  const converted = decimal(facts.converted.n, facts.converted.d, places);
+  const checked = base === 10 ? `Check: the answer is ${back.text}`
+    : `Check: ${value} in base ${base} is ${back.text} in base 10`;
+  // What the answer is checked against: the number as typed, or the one
+  // the command went on with when it changed the number.
+  const against = facts.changed ? "what the command went on with" : "the input";
+  if (facts.compared === "same") {
+    if (facts.carryWraps) return [{ kind: "p", text: `${checked}. That is ${converted.text}, what the command went on with after the wrap.` }];
+    if (facts.changed) return [{ kind: "p", text: `${checked}, the number the command took, as above.` }];
+    if (inputBase === 10) return [{ kind: "p", text: `${checked}, the same as the input.` }];
+    const typedIn = typed?.trim() ? `${typed.trim()} in base ${inputBase}` : `the input in base ${inputBase}`;
+    return [{ kind: "p", text: base === 10 ? `${checked}, the value of ${typedIn}.`
+      : `${checked}, and so is ${typedIn}.` }];
   }
-  // The halved fraction can be a little more than the input, as
-  // 100000000/2147483647 is more than 200000000/4294967295.
-  const more = backTop * BigInt(exact.denominator) > convertedTop * over;
-  const why = fraction.halved
-    ? `The digits come from the halved fraction and stop at ${plural(after.length, "digit")}, so they are a ` +
-      `little ${more ? "more" : "less"}.`
-    : `The ${plural(after.length, "digit")} shown are a little less, because the rest was cut off.`;
-  return [{ kind: "p", text: `${checked(back)}; the input was ${stop(converted.text)} ${why}` }];
+  const was = facts.changed ? `the command went on with ${stop(converted.text)}` : `the input was ${stop(converted.text)}`;
+  const apart = differ > CHECK_DECIMALS ? ` They first differ at the ${ordinal(differ)} decimal.` : "";
+  const why = w.fraction?.halved
+    ? `The digits come from the halved fraction and stop at ${plural(facts.digits, "digit")}, so they are a ` +
+      `little ${facts.compared} than ${against}.`
+    : `The ${plural(facts.digits, "digit")} shown are a little less, because the rest was cut off.`;
+  return [{ kind: "p", text: `${checked}; ${was}${apart} ${why}` }];
 }
 
 // The lesson of one working; typed is the number as typed, when known.
@@ -323,7 +349,7 @@ export function lessonOf(w, typed, index = 0) {
       `base ${w.outputBase}.` },
     ...readingBlocks(w, typed), ...divisionBlocks(w, false), ...carryBlocks(w, typed), ...divisionBlocks(w, true),
     ...halvingBlocks(w),
-    ...multiplicationBlocks(w), ...answerBlocks(w, typed), ...checkBlocks(w),
+    ...multiplicationBlocks(w), ...answerBlocks(w, typed), ...checkBlocks(w, typed),
   ].filter((b) => b.kind === "table" || !said.has(b.text) && said.add(b.text));
 }
 

@@ -8,6 +8,7 @@
 // last three only when the result has digits after the point.
 export const RECORD_FIELDS = {
   line: ["inputBase", "outputBase", "places", "argument"],
+  minus: ["part", "digits"],
   read: ["part", "value", "count"],
   digit: ["digit", "value", "power", "term"],
   divide: ["part", "value"],
@@ -74,9 +75,12 @@ export function parseWorking(text) {
     start = end + 1;
     switch (kind) {
       case "line":
-        working = { inputBase: v[0], outputBase: v[1], places: v[2], argument: v[3], reading: [], divisions: [],
-                    carry: null, fraction: null, check: null, value: "" };
+        working = { inputBase: v[0], outputBase: v[1], places: v[2], argument: v[3], minus: [], reading: [],
+                    divisions: [], carry: null, fraction: null, check: null, value: "" };
         workings.push(working);
+        break;
+      case "minus":
+        working.minus.push({ part: word, digits: v[1] });
         break;
       case "read":
         working.reading.push(table = { part: word, value: v[1], digits: [] });

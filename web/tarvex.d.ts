@@ -173,6 +173,11 @@ export interface Working {
   places: number;
   /** The index in args of the number this line converts. */
   argument: number;
+  /**
+   * Each field typed with a minus sign of its own (the 5 of "3.-5"), which
+   * the command takes as 2^32 less its digits; part is named as in reading.
+   */
+  minus: { part: Reading["part"]; digits: number }[];
   /** The fields as read: shown for an input base other than 10, a point or a fraction. */
   reading: Reading[];
   divisions: Division[];

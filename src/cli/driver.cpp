@@ -191,9 +191,9 @@ int run_working(int argc, char* argv[], int line)
     int seen = 1;  // where in argv the last number was: the numbers come in order
     // The working of each line the command would print for the number, or
     // of the one asked for, after which the rest is passed over.
-    const auto work = [&](int input_base, int output_base, int argument) {
+    const auto work = [&](const char* text, int input_base, int output_base, int argument) {
         if (line < 0 || at == line)
-            write_working(input_base, output_base, argument);
+            write_working(text, input_base, output_base, argument);
         ++at;
     };
     const auto done = [&] { return line >= 0 && at > line; };
@@ -206,11 +206,11 @@ int run_working(int argc, char* argv[], int line)
             const int index = seen - 1;  // among the arguments after the command name
             if (group.output_count == 1 && group.output_bases[0] == group.input_base) {
                 if (number.is_fraction)
-                    work(group.input_base, group.input_base, index);
+                    work(argument, group.input_base, group.input_base, index);
                 return;
             }
             for (int i = 0; i < group.output_count; ++i)
-                work(group.input_base, group.output_bases[i], index);
+                work(argument, group.input_base, group.output_bases[i], index);
         });
     }
     return 0;

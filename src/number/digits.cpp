@@ -32,13 +32,6 @@ constexpr std::array<std::uint8_t, 256> digit_values()
 }
 constexpr auto DIGIT_VALUES = digit_values();
 
-// The same six characters as isspace in the C locale; no <cctype> here,
-// since bytes from 0x80 up would reach it as negative values.
-bool is_white_space(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 int digit_value(char c)
 {
     return DIGIT_VALUES[static_cast<unsigned char>(c)];

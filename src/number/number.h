@@ -66,6 +66,14 @@ using FieldText = Text<FIELD_CHARS>;
 using ValueText = Text<VALUE_CHARS>;
 using SideText = Text<SIDE_ROOM>;
 
+// The white space a field may start with: the same six characters as
+// isspace in the C locale. No <cctype>, since bytes from 0x80 up would
+// reach it as negative values.
+inline bool is_white_space(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 // One digit field as read: its value and the index just after its last
 // digit, or, when it has no digit, the index where the field began.
 struct Field {

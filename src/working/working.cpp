@@ -99,6 +99,51 @@ int point_digits(std::uint32_t denominator, int base)
     return count;
 }
 
+// Where the field at `at` of text ends, in base; writes its minus record
+// when its own minus sign made it 2^32 less its digits.
+std::size_t take_own_minus(const char* part, const char* text, std::size_t at, int base)
+{
+    const Field field = read_field(text, at, base);
+    std::size_t sign = at;
+    while (is_white_space(text[sign]))
+        ++sign;
+    if (text[sign] == '-' && field.value != 0)
+        put_record("minus", part, {0u - field.value});
+    return field.end;
+}
+
+// The minus record of each field of text with a minus sign of its own, in
+// the order the reader takes the fields and by the same choice of form
+// (read_number and read_form in reader.cpp).
+void write_own_minuses(const char* text, int base)
+{
+    const std::size_t start = text[0] == '-' ? 1 : 0;  // that minus is dropped
+    const char* whole_part = number.is_fraction && text[read_field(text, start, base).end] == '/'
+                                 ? "numerator"
+                                 : "whole";
+    const std::size_t whole_end = take_own_minus(whole_part, text, start, base);
+    switch (text[whole_end]) {
+        case '.':
+        case ',':
+            (void)take_own_minus("point", text, whole_end + 1, base);
+            break;
+        case ' ':
+        case '+':
+        case '-': {
+            const char* second_part = number.is_fraction ? "numerator" : "units";
+            const std::size_t second_end = take_own_minus(second_part, text, whole_end + 1, base);
+            if (number.is_fraction)
+                (void)take_own_minus("denominator", text, second_end + 1, base);
+            break;
+        }
+        case '/':
+            (void)take_own_minus("denominator", text, whole_end + 1, base);
+            break;
+        default:
+            break;
+    }
+}
+
 // The fields of the number as read in base, and their values.
 void write_readings(int base)
 {
@@ -275,11 +320,12 @@ void write_check(const ValueText& value, DigitsLeft left, int base)
 
 }  // namespace
 
-void write_working(int input_base, int output_base, int argument)
+void write_working(const char* text, int input_base, int output_base, int argument)
 {
     put_record("line", nullptr,
                {static_cast<std::uint64_t>(input_base), static_cast<std::uint64_t>(output_base),
                 static_cast<std::uint64_t>(places), static_cast<std::uint64_t>(argument)});
+    write_own_minuses(text, input_base);
     if (input_base != DEFAULT_BASE || number.denominator != 1 || number.is_fraction)
         write_readings(input_base);
 

@@ -9,7 +9,7 @@
 // to 20 digits, with the spaces between and the line end.
 inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 
-// Writes the working of the current number, as read in input_base, into
+// Writes the working of the current number, read from text in input_base, into
 // output_base with places digits after the point, to standard output: one
 // record a line, its words separated by one space, numbers in decimal. Each
 // record is its kind and its fields, named here as the host's parser
@@ -18,6 +18,9 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 //   line inputBase outputBase places argument
 //       the conversion of the argument-th argument (from 0, the first
 //       after the command name) from IN into OUT: what follows belongs to it
+//   minus part digits
+//       the field part (as read names it) has a minus sign of its own, which
+//       made it 2^32 less its digits; one for each such field, in order
 //   read part value count
 //       a field as read in IN: part is whole, units (a sum's second field),
 //       numerator, denominator or point (the count digits after it, which
@@ -55,4 +58,4 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 //   value text
 //       the value as the result line writes it
 //   end
-void write_working(int input_base, int output_base, int argument);
+void write_working(const char* text, int input_base, int output_base, int argument);

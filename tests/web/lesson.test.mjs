@@ -10,6 +10,7 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { decimal, lessonOf, lessonText } from "../../web/lesson.js";
 import { splitWords } from "../../web/words.js";
+import { randomSource } from "./vectors.mjs";
 
 const { working } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 const GOLDEN = fileURLToPath(new URL("lessons.txt", import.meta.url));
@@ -96,4 +97,201 @@ test("the answer and the check agree with the module's own value and records", (
   assert.equal(decimal(1, 3).text, "0.333333333…");
   assert.equal(decimal(5, 8).text, "0.625");
   assert.equal(decimal(2n ** 60n + 1n, 2).text, "576460752303423488.5");
+});
+
+// Inputs where a rule of the command changes the number, or an edge where
+// a sentence once said what did not hold: each row a command line and
+// sentences its lesson must hold word for word.
+const TRUE_SENTENCES = [
+  ["*31 1/4294198425 =30", "Check: 0.00000052NINEOQFIOHPR8A49PBSH89R in base 30 is " +
+    "0.0000000002328723316971548654042459623881… in base 10; the input was 0.0000000002328723316971548654042459623881… " +
+    "They first differ at the 46th decimal. The 31 digits shown are a little less, because the rest was cut off."],
+  ["4294965804+0/1", "The top of the fraction is 0, so it is 0 in every base.",
+   "Check: the answer is 4294965804, the same as the input."],
+  ["#32 2+0/3 =30", "The top of the fraction is 0, so it is 0 in every base.",
+   "Check: 2 in base 30 is 2 in base 10, and so is 2+0/3 in base 32."],
+  ["*31 #17 '347 4/1' =18", "4/1 = 4, so the whole part is 942 + 4 = 946.",
+   "Check: 2GA in base 18 is 946 in base 10, and so is 347 4/1 in base 17."],
+  ["4/1 =2", "4/1 = 4, so the whole part is 4."],
+  ["'4294967295 4/3' =2", "Check: 0.010101010 in base 2 is 0.33203125 in base 10; the command went on with " +
+    "0.333333333… The 9 digits shown are a little less, because the rest was cut off."],
+  ["'4294967295 5/4' =2", "Check: 0.01 in base 2 is 0.25 in base 10. That is 0.25, what the command went on with after the wrap."],
+  ["--5 =16", "You typed -5. A minus sign inside a number is not a minus here: the command takes 2³² − 5, which is 4294967291.",
+   "Check: FFFFFFFB in base 16 is 4294967291 in base 10, the number the command took, as above."],
+  ["#2 1/1010100000", "The digits repeat in a block of 6 digits, from digit 6 on. The block ends at digit 11, past the 9 digits shown.",
+   "Check: the answer is 0.001488095; the input was 0.0014880952… The 9 digits shown are a little less, because the rest was cut off."],
+  ["429496730/858993460 =10", "Check: the answer is 0.5, the same as the input."],
+  ["#16 FF =10", "Check: the answer is 255, the value of FF in base 16."],
+  ["#16 0/5 =10", "The top of the fraction is 0, so it is 0 in every base.", "Check: the answer is 0, the value of 0/5 in base 16."],
+];
+
+test("where a rule of the command changes the number, each sentence says what the command did", () => {
+  for (const [line, ...expected] of TRUE_SENTENCES) {
+    const sentences = sentencesOf(lessonOfCase([line]).blocks).flatMap((s) => s.split("\n"));
+    for (const sentence of expected) assert.ok(sentences.some((s) => s.includes(sentence)), `${line}:\n${sentence}\nnot in:\n${sentences.join("\n")}`);
+  }
+});
+
+// An exact model of what the command converts, written here from its
+// rules, not from the module or the lesson: a field's own minus makes it
+// 2^32 less its digits, whole units carried out of a fraction wrap past
+// 2^32, a point's digits stand over the base to their characters' count.
+const TWO_32N = 2n ** 32n;
+const fieldValue = (text, base) => {
+  const negative = text.startsWith("-");
+  const digits = BigInt(parseInt(negative ? text.slice(1) : text, base));
+  return negative && digits !== 0n ? TWO_32N - digits : digits;
+};
+
+// A random number of a known form, as the learner types it, with what the
+// command converts (exact) and what the learner typed (exact, null when a
+// field's own minus leaves nothing a learner would call its value).
+function modelNumber(r) {
+  const base = r.pick([2, 3, 8, 10, 10, 12, 16, 30, 36, 2 + r.below(35)]);
+  const digitsOf = (value) => value.toString(base).toUpperCase();
+  const fieldOf = (largest) => {
+    const value = r.pick([0, 1, base - 1, r.below(1000), r.below(largest + 1), largest, largest - r.below(5)]);
+    const minus = r.next() < 0.08 && value !== 0;
+    return { text: `${minus ? "-" : ""}${digitsOf(Math.max(0, value))}`, minus };
+  };
+  const big = 4294967295;
+  const form = r.pick(["whole", "point", "sum", "plain", "mixed", "mixed"]);
+  const whole = fieldOf(r.next() < 0.2 ? big : 5000);
+  let firstMinus = whole.minus;
+  let text;
+  let w;
+  let n = 0n;
+  let d = 1n;
+  let minus = whole.minus;
+  if (form === "whole") {
+    text = whole.text;
+    w = fieldValue(whole.text, base);
+  } else if (form === "point") {
+    const digits = Array.from({ length: 1 + r.below(6) }, () => digitsOf(r.below(base))).join("");
+    const own = r.next() < 0.08 && /[1-9A-Z]/.test(digits);
+    const after = `${own ? "-" : ""}${digits}`;
+    text = `${whole.text}${r.pick([".", ","])}${after}`;
+    w = fieldValue(whole.text, base);
+    n = fieldValue(after, base);
+    d = BigInt(base) ** BigInt(after.length);
+    minus ||= own;
+  } else if (form === "sum") {
+    const units = fieldOf(r.next() < 0.2 ? big : 5000);
+    text = `${whole.text}+${units.text}`;
+    w = fieldValue(whole.text, base);
+    n = fieldValue(units.text, base);
+    minus ||= units.minus;
+  } else {
+    const top = fieldOf(r.next() < 0.3 ? big : 5000);
+    const bottom = fieldOf(r.next() < 0.3 ? big : 5000);
+    if (bottom.text === "0") return null;
+    n = fieldValue(top.text, base);
+    d = fieldValue(bottom.text, base);
+    minus ||= top.minus || bottom.minus;
+    if (form === "plain") {
+      text = `${top.text}/${bottom.text}`;
+      w = 0n;
+      minus = top.minus || bottom.minus;
+      firstMinus = top.minus;
+    } else {
+      text = `${whole.text}${r.pick([" ", "+", "-"])}${top.text}/${bottom.text}`;
+      w = fieldValue(whole.text, base);
+    }
+  }
+  // The reader drops a minus that starts the number: a first field's own
+  // minus comes after it.
+  if (firstMinus || r.next() < 0.05) text = `-${text}`;
+  const converted = { n: ((w + n / d) % TWO_32N) * d + n % d, d };
+  const typed = minus ? null : { n: w * d + n, d };
+  return { text, base, form, converted, typed, field: { whole: w, numerator: n } };
+}
+
+const order = (a, b) => Math.sign(Number(a.n * b.d - b.n * a.d));
+// A number's digits after a point cut at k places: the text the lesson
+// writes for it, with "…" when digits were cut.
+function cutDecimal(x, k) {
+  const whole = x.n / x.d;
+  let rest = x.n % x.d;
+  let digits = "";
+  for (let i = 0; i < k && rest !== 0n; ++i) {
+    rest *= 10n;
+    digits += String(rest / x.d);
+    rest %= x.d;
+  }
+  return `${whole}${digits ? `.${digits}` : ""}${rest === 0n ? "" : "…"}`;
+}
+function firstDecimalApart(a, b) {
+  for (let k = 0; k < 200; ++k) if (cutDecimal(a, k).replace("…", "") !== cutDecimal(b, k).replace("…", "")) return k;
+  return null;
+}
+const readBack = (text, base) => {
+  const [whole, after = ""] = text.split(/[.,]/);
+  let n = BigInt(parseInt(whole, base) || 0);
+  for (const c of after) n = n * BigInt(base) + BigInt(parseInt(c, base));
+  return { n, d: BigInt(base) ** BigInt(after.length) };
+};
+
+// Each claim of one lesson held against the model: a list of the faults.
+function falseClaims(model, w, sentences) {
+  const faults = [];
+  const claim = (holds, what) => holds || faults.push(what);
+  const answer = readBack(w.value, w.outputBase);
+  const changed = model.typed === null || order(model.typed, model.converted) !== 0;
+  for (const s of sentences) {
+    if (s === "The whole part is 0, so it is 0 in every base.")
+      claim(model.field.whole === 0n || model.converted.n / model.converted.d === 0n, s);
+    if (s === "The top of the fraction is 0, so it is 0 in every base.") claim(model.field.numerator === 0n, s);
+    if (s.startsWith("The number is a sum")) claim(model.form === "sum", s);
+    const block = /a block of (\d+) digits?, from digit (\d+) on\. (?:That block is longer than the (\d+)|The block ends at digit (\d+), past the (\d+))/.exec(s);
+    if (block) {
+      const [, length, from, longer, ends, past] = block.map(Number);
+      claim(longer ? length > longer && longer === w.places : ends === from - 1 + length && ends > past && length <= past, s);
+    }
+    const check = /^Check: (?:the answer is|\S+ in base \d+ is) (\d+(?:\.\d+)?…?)(?: in base 10)?[;,.]? ?(.*)$/.exec(s);
+    if (!check) continue;
+    const [, back, rest] = check;
+    const shown = (back.split(".")[1] ?? "").replace("…", "").length;
+    claim(back === cutDecimal(answer, Math.max(shown, 0)) || back === cutDecimal(answer, 9), `${s}: the answer's decimals`);
+    const against = /^(?:the input was|the command went on with) (\d+(?:\.\d+)?…?)/.exec(rest);
+    if (against) {
+      const wentOn = rest.startsWith("the command");
+      claim(wentOn === changed, `${s}: says ${wentOn ? "the command went on with" : "the input was"}`);
+      const reference = wentOn ? model.converted : model.typed;
+      if (reference === null) continue;  // a field's own minus: no typed value to compare
+      const places = (against[1].split(".")[1] ?? "").replace("…", "").length;
+      claim(against[1] === cutDecimal(reference, places), `${s}: the compared number's decimals`);
+      const apart = /They first differ at the (\d+)\w\w decimal/.exec(rest);
+      if (apart) claim(Number(apart[1]) === firstDecimalApart(answer, reference) && back.replace("…", "") === against[1].replace("…", ""), `${s}: where they differ`);
+      else claim(back !== against[1], `${s}: two numbers that differ written alike`);
+      const compared = order(answer, reference);
+      if (/a little less/.test(rest)) claim(compared < 0, `${s}: less`);
+      if (/a little more/.test(rest)) claim(compared > 0, `${s}: more`);
+      claim(compared !== 0, `${s}: equal numbers told apart`);
+    } else {
+      claim(order(answer, model.converted) === 0, `${s}: called the same`);
+      if (/the same as the input|and so is|the value of/.test(rest)) claim(!changed, `${s}: the input changed`);
+      if (/went on with|the command took/.test(rest)) claim(changed, `${s}: nothing changed`);
+    }
+  }
+  return faults;
+}
+
+test("over random numbers of every form, every claim of the lesson holds in exact arithmetic", () => {
+  const r = randomSource(45);
+  let lessons = 0;
+  const faults = [];
+  for (let i = 0; i < 3000 && faults.length < 10; ++i) {
+    const model = modelNumber(r);
+    if (model === null) continue;
+    const to = r.next() < 0.1 ? model.base : r.pick([2, 3, 8, 10, 16, 36, 2 + r.below(35)]);
+    const places = r.next() < 0.5 ? [] : [`*${1 + r.below(31)}`];
+    const args = [...places, `#${model.base}`, model.text, `=${to}`];
+    const w = working(args, 0);
+    if (w === null) continue;  // out of range, or no line of its own
+    ++lessons;
+    const sentences = sentencesOf(lessonOf(w, model.text, 0)).flatMap((s) => s.split("\n"));
+    for (const fault of falseClaims(model, w, sentences)) faults.push(`tarvex ${args.join(" ")}: ${fault}`);
+  }
+  assert.deepEqual(faults, []);
+  assert.ok(lessons > 1500, `only ${lessons} lessons`);
 });
