@@ -283,6 +283,46 @@ TEST_F(ValueString, HonoursPlaces)
     EXPECT_STREQ(value_string(2).c_str(), "0.0101010101010101010101010101010");
 }
 
+// The digits after the point of n / d in base, from the halving rule as a
+// user reads it: while the numerator is at or above 4294967295 / base,
+// rounded down, both terms are halved, any half dropped; equal terms then
+// lose 1 off the top.
+std::string halved_fraction_digits(std::uint64_t n, std::uint64_t d, int base)
+{
+    const std::uint64_t limit = 4294967295U / static_cast<unsigned>(base);
+    while (n >= limit) {
+        n /= 2;
+        d /= 2;
+    }
+    if (n == d)
+        --n;
+    std::string digits;
+    for (int i = 0; i < places && n != 0; ++i) {
+        n *= static_cast<std::uint64_t>(base);
+        digits += "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[n / d];
+        n %= d;
+    }
+    return digits;
+}
+
+// The numerator one below, at and one above the field limit of every base,
+// where the writer's early return skips the halving.
+TEST_F(ValueString, HalvesFromTheFieldLimitOnInEveryBase)
+{
+    for (int base = 2; base <= MAX_BASE; ++base) {
+        const std::uint32_t limit = field_limit(base);
+        for (const std::uint32_t n : {limit - 1, limit, limit + 1}) {
+            for (const std::uint32_t d : {n + 1, n + 3, 4294967295U}) {
+                const std::string text = std::to_string(n) + "/" + std::to_string(d);
+                SCOPED_TRACE(text + " into base " + std::to_string(base));
+                ASSERT_TRUE(read_number(text.c_str(), 10));
+                EXPECT_EQ(std::string(value_string(base).c_str()),
+                          "0." + halved_fraction_digits(n, d, base));
+            }
+        }
+    }
+}
+
 TEST_F(ReadNumber, ReadsAMillionDigits)
 {
     const std::string digits(1000000, '7');
