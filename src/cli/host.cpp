@@ -1,11 +1,15 @@
-// Host start-up hooks: every argument reaches main exactly as typed, and a
-// reader that goes away ends the command quietly.
+// Host start-up hooks: every argument reaches main exactly as typed, a
+// reader that goes away ends the command quietly, and every entry starts
+// from one routine. In WebAssembly, the room for a call's arguments.
 //
 // On POSIX hosts the shell expands wildcards and the C runtime leaves the
 // arguments alone. Some runtimes expand "*5", "/?" and "-?" into file names
 // themselves before main runs, or read an environment file; the definitions
 // below switch that off.
 #include "cli/host.h"
+
+#include "number/number.h"
+#include "output/output.h"
 
 #if !defined(__wasi__)
 #include <csignal>
@@ -43,6 +47,8 @@ void __crt0_load_environment_file(char*) {}  // NOLINT(bugprone-reserved-identif
 }
 #endif
 
+namespace {
+
 void prepare_host()
 {
 #if defined(SIGPIPE) && !defined(__wasi__)
@@ -57,6 +63,15 @@ void prepare_host()
     (void)sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
 #endif
 #endif
+}
+
+}  // namespace
+
+void start_run(bool output_is_terminal)
+{
+    prepare_host();
+    start_conversion();
+    start_output(output_is_terminal);
 }
 
 #if !defined(__wasi__)

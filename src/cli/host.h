@@ -1,9 +1,12 @@
-// What the command asks of its host: a process state to start from, and
-// whether standard output is a terminal.
+// What the command asks of its host: a process state to start from,
+// whether standard output is a terminal, and, in WebAssembly, the room
+// where a JavaScript host writes each call's arguments.
 #pragma once
 
-// Puts the process in the state the command expects, whatever its parent left.
-void prepare_host();
+// How every entry starts, the command's and the working's alike: the
+// process in the state the command expects, whatever its parent left; the
+// conversion state as a new run has it; and the output, to a terminal or not.
+void start_run(bool output_is_terminal);
 
 #include <cstddef>
 

@@ -1,20 +1,12 @@
-// The command's entry point.
+// The command's entry points: main, or, in WebAssembly, an entry that
+// takes each call's arguments from the room the host writes them in, one
+// that runs the command on them, and one that writes their working.
 #include "cli/driver.h"
 #include "cli/host.h"
 #include "cli/messages.h"
-#include "number/number.h"
-#include "output/output.h"
-
-namespace {
-
-int run(int argc, char* argv[], bool is_terminal)
-{
-    prepare_host();
-    start_output(is_terminal);
-    return checked_status(run_command(argc, argv));
-}
-
-}  // namespace
+#if defined(__wasi__)
+#include "cli/working_walk.h"
+#endif
 
 #if defined(__wasi__)
 // WebAssembly: no main, but entries that a JavaScript host calls again and
@@ -36,8 +28,8 @@ extern "C" [[clang::export_name("tarvex_run")]] int tarvex_run(unsigned count, s
                                                                int terminal)
 {
     const HostArguments arguments = arguments_written(count, bytes);
-    start_conversion();
-    return run(arguments.count, arguments.values, terminal != 0);
+    start_run(terminal != 0);
+    return checked_status(run_command(arguments.count, arguments.values));
 }
 
 // The working of one result line of the count arguments written, bytes in
@@ -47,14 +39,13 @@ extern "C" [[clang::export_name("tarvex_working")]] int tarvex_working(unsigned 
                                                                        std::size_t bytes, int line)
 {
     const HostArguments arguments = arguments_written(count, bytes);
-    start_conversion();
-    prepare_host();
-    start_output(false);
+    start_run(false);
     return checked_status(run_working(arguments.count, arguments.values, line));
 }
 #else
 int main(int argc, char* argv[])
 {
-    return run(argc, argv, output_is_terminal());
+    start_run(output_is_terminal());
+    return checked_status(run_command(argc, argv));
 }
 #endif

@@ -2,10 +2,9 @@
 // writes the working (working/working.h) of result line LINE of
 // "tarvex ARGS...", counted from 0, or of every line when LINE is negative.
 // The WebAssembly module has the same entry beside the command's.
-#include "cli/driver.h"
 #include "cli/host.h"
 #include "cli/messages.h"
-#include "output/output.h"
+#include "cli/working_walk.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ int main(int argc, char* argv[])
 {
     if (argc < 2)
         return 2;
-    prepare_host();
-    start_output(false);
+    start_run(false);
     // argv[1] takes the place of the command's name.
     return checked_status(run_working(argc - 1, argv + 1, line_number(argv[1])));
 }
