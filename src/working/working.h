@@ -13,7 +13,7 @@ inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
 // output_base with places digits after the point, to standard output: one
 // record a line, its words separated by one space, numbers in decimal. Each
 // record is its kind and its fields, named here as the host's parser
-// (web/records.js) names them; IN and OUT are the line's two bases.
+// (web/host/records.js) names them; IN and OUT are the line's two bases.
 //
 //   line inputBase outputBase places argument
 //       the conversion of the argument-th argument (from 0, the first

@@ -38,17 +38,17 @@ const NATIVE_SKIPPED = ["src/cli/wasm_libc.cpp"];  // built for WebAssembly only
 // The web tests that run for a file of web/, by what it serves: the
 // package's host code runs in Node, the page's in Chromium.
 const WEB_TESTS = {
-  "web/host.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
-  "web/command.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
-  "web/result.js": ["run.test.mjs", "instance.test.mjs"],
-  "web/records.js": ["working.test.mjs"],
-  "web/node.js": ["run.test.mjs", "working.test.mjs"],
-  "web/cli.js": ["run.test.mjs"],
+  "web/host/host.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
+  "web/host/command.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
+  "web/host/result.js": ["run.test.mjs", "instance.test.mjs"],
+  "web/host/records.js": ["working.test.mjs"],
+  "web/package/node.js": ["run.test.mjs", "working.test.mjs"],
+  "web/package/cli.js": ["run.test.mjs"],
   "src/cli/wasm_libc.cpp": ["run.test.mjs"],
-  "web/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
+  "web/page/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
   default: ["page.test.mjs"],
 };
-const WEB_SKIPPED = ["web/build-page.mjs", "web/build-package.mjs", "web/bundle.mjs", "web/tarvex.mjs"];
+const WEB_SKIPPED = ["web/build/build-page.mjs", "web/build/build-package.mjs", "web/build/bundle.mjs", "web/package/tarvex.mjs"];
 
 function parseOptions(argv) {
   const options = { jobs: Math.max(1, Math.min(8, cpus().length - 1)), webJobs: 4, only: "", list: false,

@@ -2,7 +2,7 @@
 // hint that each must get beside the output: the page tests run them in
 // every engine. A third column, when there is one, is what the hint must
 // not say.
-import { splitWords } from "../../web/words.js";
+import { splitWords } from "../../web/host/words.js";
 
 export const HINT_ROWS = [
   ["ff", /“ff” is not a base-10 number: write #16 before it, or set From base to 16/],

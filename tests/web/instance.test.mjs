@@ -13,7 +13,7 @@ import { edgeCaseVectors, runNative } from "./vectors.mjs";
 
 const moduleUrl = pathToFileURL(process.env.TARVEX_MODULE).href;
 const { run, working, OutputTooLargeError } = await import(moduleUrl);
-const host = await import(new URL("../../web/host.js", import.meta.url));
+const host = await import(new URL("../../web/host/host.js", import.meta.url));
 
 // Failed runs of each kind, each cheap enough to come before every vector.
 const failures = {

@@ -1,4 +1,4 @@
-// The working as a learner reads it (web/lesson.js): each case's text word
+// The working as a learner reads it (web/page/lesson.js): each case's text word
 // for word against lessons.txt, at a reading grade a 15-year-old manages,
 // free of the phrases that lost learners, and with every number it writes
 // taken from the module's own records. TARVEX_UPDATE_LESSONS=1 rewrites
@@ -8,8 +8,8 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { decimal, lessonOf, lessonText } from "../../web/lesson.js";
-import { splitWords } from "../../web/words.js";
+import { decimal, lessonOf, lessonText } from "../../web/page/lesson.js";
+import { splitWords } from "../../web/host/words.js";
 import { randomSource } from "./vectors.mjs";
 
 const { working } = await import(pathToFileURL(process.env.TARVEX_MODULE));

@@ -17,8 +17,8 @@ import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
 const { run, working, OutputTooLargeError } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 // The host's own routines, for the tests that reach below run().
-const host = await import(new URL("../../web/host.js", import.meta.url));
-const { commandOf } = await import(new URL("../../web/command.js", import.meta.url));
+const host = await import(new URL("../../web/host/host.js", import.meta.url));
+const { commandOf } = await import(new URL("../../web/host/command.js", import.meta.url));
 
 function expectSameAsNative(vectors, command = run) {
   let differing = 0;
@@ -86,13 +86,28 @@ test("run() refuses what no command line can hold", () => {
     [["5"], { onWrite: 5 }, TypeError],
     [["5"], { onWrite: "print" }, TypeError],
     [["5"], { onwrite: () => 0 }, TypeError],  // misspelled: refused, not ignored
+    // Options are a plain object's own properties: an inherited onWrite is never called.
+    [["5"], Object.create({ onWrite: () => assert.fail("an inherited onWrite was called") }), TypeError],
+    [["5"], new Map([["onWrite", () => 0]]), TypeError],
+    [["5"], [() => 0], TypeError],
   ];
   for (const refusal of refusals) {
     const kind = refusal.pop();
-    // The package's own words, never a message of the language's.
-    assert.throws(() => run(...refusal), (error) => error instanceof kind && /^tarvex: /.test(error.message),
+    // The package's own words, never a message of the language's, and a
+    // code that tells a refusal from any other error.
+    assert.throws(() => run(...refusal),
+                  (error) => error instanceof kind && /^tarvex: /.test(error.message) && error.code === "TARVEX_REFUSED",
                   `run(${refusal.map((a) => JSON.stringify(a)).join(", ")})`);
   }
+  // An error of the caller's own passes through as it is, with no code of ours.
+  assert.throws(() => run(["5", "=2"], { onWrite() { throw new TypeError("mine"); } }),
+                (error) => error.message === "mine" && error.code === undefined);
+  // The messages show what was passed.
+  assert.throws(() => run(["5", undefined]), { message: "tarvex: argument 2 is undefined, not a string" });
+  assert.throws(() => run([5]), { message: "tarvex: argument 1 is the number 5, not a string" });
+  assert.throws(() => run(["5"], { onWrite: true }), { message: "tarvex: onWrite is a function (fd, bytes), not the boolean true" });
+  assert.throws(() => working(["5"], -1), { message: "tarvex: working() takes a line number from 0, not the number -1" });
+  assert.throws(() => working(["5"], 2n), { message: "tarvex: working() takes a line number from 0, not the bigint 2n" });
   // No options at all, however they are written.
   for (const options of [undefined, null, {}, { onWrite: undefined }])
     assert.equal(run(["5", "=2"], options).stdout, "5 base 10 = 101 base 2\n");

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import { readFileSync } from "node:fs";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { RECORD_FIELDS, parseWorking } from "../../web/records.js";
+import { RECORD_FIELDS, parseWorking } from "../../web/host/records.js";
 
 import { edgeCaseVectors, generatedVectors, randomSource } from "./vectors.mjs";
 

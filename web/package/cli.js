@@ -5,7 +5,7 @@
 import { readFileSync, writeSync } from "node:fs";
 import { isatty } from "node:tty";
 
-import { errnoOfCode, hostOf } from "./host.js";
+import { errnoOfCode, hostOf } from "../host/host.js";
 
 // Node ignores SIGPIPE, so a write to a pipe whose reader has gone fails
 // with EPIPE instead. The command then ends as the native one does, by the

@@ -1,4 +1,4 @@
-// esbuild, from the folder where npm ci installed web/tools, and the
+// esbuild, from the folder where npm ci installed web/build/tools, and the
 // settings that every part built from web/ shares.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";

@@ -1,8 +1,9 @@
 // The command over one compiled module, as the package's entries and the
 // page give it: run() and working(), over one host and its kept instance.
-import { checkedArguments, described, hostOf } from "./host.js";
+import { checkedArguments, checkedLine, checkedOptions } from "./checks.js";
+import { hostOf } from "./host.js";
 import { parseWorking } from "./records.js";
-import { checkedOptions, runResult } from "./result.js";
+import { runResult } from "./result.js";
 
 export { OutputTooLargeError } from "./result.js";
 
@@ -45,13 +46,10 @@ export function commandOf(compiled, decode = undefined) {
     // or null when it prints no such line; of every line when line is
     // undefined.
     working(args, line) {
-      if (line !== undefined && !(Number.isInteger(line) && line >= 0)) {
-        const what = typeof line === "number" ? line : described(line);
-        throw new TypeError(`tarvex: working() takes a line number from 0, not ${what}`);
-      }
+      const asked = checkedLine(line);
       const words = checkedArguments(args, "working()");
       const records = collectingRecords();
-      host.call(words, records, line === undefined ? -1 : Math.min(line, 0x7fffffff));
+      host.call(words, records, asked);
       const workings = parseWorking(records.text());
       return line === undefined ? workings : workings[0] ?? null;
     },

@@ -3,9 +3,9 @@
 // are inlined, so that no bundler needs a plugin or a file of its own for
 // them, and compiled at load without waiting, as browsers allow for a
 // module this small.
-import { commandOf } from "./command.js";
+import { commandOf } from "../host/command.js";
 import moduleBytes from "./tarvex.wasm";
 
-export { OutputTooLargeError } from "./command.js";
+export { OutputTooLargeError } from "../host/command.js";
 
 export const { run, working } = commandOf(new WebAssembly.Module(moduleBytes));

@@ -4,15 +4,15 @@
 // type declarations for both module systems, the module, the manifest
 // with the project's version, the package's README and the licence.
 //
-//   node build-package.mjs TOOLS_DIR WEB_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR
+//   node build-package.mjs TOOLS_DIR PACKAGE_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR
 import { chmodSync, copyFileSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 import { TARGET, loadEsbuild } from "./bundle.mjs";
 
-const [tools, web, wasm, license, version, stage] = process.argv.slice(2);
+const [tools, entries, wasm, license, version, stage] = process.argv.slice(2);
 if (!stage) {
-  console.error("usage: node build-package.mjs TOOLS_DIR WEB_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR");
+  console.error("usage: node build-package.mjs TOOLS_DIR PACKAGE_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR");
   process.exit(2);
 }
 
@@ -28,11 +28,11 @@ const forNode = {
   define: { "import.meta.url": "moduleUrl" },
   banner: { js: '"use strict";\nconst moduleUrl = require("node:url").pathToFileURL(__filename).href;' },
 };
-await esbuild.build({ ...forNode, entryPoints: [join(web, "node.js")], outfile: join(stage, "tarvex.cjs") });
+await esbuild.build({ ...forNode, entryPoints: [join(entries, "node.js")], outfile: join(stage, "tarvex.cjs") });
 const cli = join(stage, "cli.cjs");
 await esbuild.build({
   ...forNode,
-  entryPoints: [join(web, "cli.js")],
+  entryPoints: [join(entries, "cli.js")],
   outfile: cli,
   banner: { js: `#!/usr/bin/env node\n${forNode.banner.js}` },
 });
@@ -52,21 +52,21 @@ await esbuild.build({
   platform: "browser",
   loader: { ".wasm": "binary" },
   plugins: [builtModule],
-  entryPoints: [join(web, "browser.js")],
+  entryPoints: [join(entries, "browser.js")],
   outfile: join(stage, "tarvex.browser.mjs"),
 });
 
 // The manifest as written, with the version set in place: no key moves,
 // since the order of the exports conditions is what resolvers read.
-const manifest = readFileSync(join(web, "package.json"), "utf8");
+const manifest = readFileSync(join(entries, "package.json"), "utf8");
 const versioned = manifest.replace(/^(\s*"version":\s*)"[^"]*"/m, (_, key) => `${key}${JSON.stringify(version)}`);
 if (JSON.parse(versioned).version !== version) throw new Error("package.json has no version to set");
 writeFileSync(join(stage, "package.json"), versioned);
 
-copyFileSync(join(web, "tarvex.mjs"), join(stage, "tarvex.mjs"));
+copyFileSync(join(entries, "tarvex.mjs"), join(stage, "tarvex.mjs"));
 // One declaration file read as an ES module and as CommonJS by its extension.
-copyFileSync(join(web, "tarvex.d.ts"), join(stage, "tarvex.d.mts"));
-copyFileSync(join(web, "tarvex.d.ts"), join(stage, "tarvex.d.cts"));
-copyFileSync(join(web, "README.md"), join(stage, "README.md"));
+copyFileSync(join(entries, "tarvex.d.ts"), join(stage, "tarvex.d.mts"));
+copyFileSync(join(entries, "tarvex.d.ts"), join(stage, "tarvex.d.cts"));
+copyFileSync(join(entries, "README.md"), join(stage, "README.md"));
 copyFileSync(wasm, join(stage, "tarvex.wasm"));
 copyFileSync(license, join(stage, "LICENSE"));

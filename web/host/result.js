@@ -1,6 +1,5 @@
 // run()'s result: each stream's writes decoded into its text, and both
 // streams in the order written, or, with onWrite, each write handed on.
-import { described } from "./host.js";
 
 // A byte order mark stays: a write may start with one that a message quotes.
 const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
@@ -8,22 +7,6 @@ const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
 // The text of the length bytes at `at` of memory, whole characters.
 const decodedWithView = (memory, at, length) => decoder.decode(memory.subarray(at, at + length));
 const STREAM = { stream: true };
-
-// The options of run(): none for null or undefined, else an object whose
-// one option, onWrite, when present, is a function. Any other is refused,
-// so that a misspelled { onwrite } is not quietly ignored.
-export function checkedOptions(options) {
-  if (options == null) return undefined;
-  if (typeof options !== "object")
-    throw new TypeError(`tarvex: run() options are an object, such as { onWrite }, not ${described(options)}`);
-  for (const name of Object.keys(options)) {
-    if (name !== "onWrite")
-      throw new TypeError(`tarvex: run() has no option ${JSON.stringify(name)}; its one option is onWrite`);
-  }
-  if (options.onWrite !== undefined && typeof options.onWrite !== "function")
-    throw new TypeError(`tarvex: onWrite is a function (fd, bytes), not ${described(options.onWrite)}`);
-  return options.onWrite;
-}
 
 // Thrown by run() when a stream, or both in the order written, would pass
 // the longest string that the JavaScript engine can hold (some 512 MiB in

@@ -3,9 +3,9 @@
 import { Buffer } from "node:buffer";
 import { readFileSync } from "node:fs";
 
-import { commandOf } from "./command.js";
+import { commandOf } from "../host/command.js";
 
-export { OutputTooLargeError } from "./command.js";
+export { OutputTooLargeError } from "../host/command.js";
 
 // Node reads a range of the memory as text without a view of it: a line
 // costs a third less than through a TextDecoder.

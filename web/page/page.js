@@ -5,12 +5,13 @@
 // splitter (words.js), the hints (hints.js), the guided row (guided.js),
 // the output view (view.js), the working (working.js) and the history
 // (history.js).
-import { commandOf } from "./command.js";
+import { REFUSED } from "../host/checks.js";
+import { commandOf } from "../host/command.js";
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { inflateInline } from "./inline.js";
 import { announcement, firstAnswerBottom, resultLineAt, show, writtenFile, writtenText } from "./view.js";
-import { splitWords, withoutPrompt } from "./words.js";
+import { splitWords, withoutPrompt } from "../host/words.js";
 import { nextStep, showAllSteps, showWorking, showWorkingNote, workingText } from "./working.js";
 
 performance.mark("tarvex-script-start");
@@ -61,7 +62,7 @@ function wordsOf(line) {
 // Words that no command can be given, as one holding a NUL: the output
 // says so, and there is no working. Any other fault is the page's own, and
 // is not hidden.
-const refusedWords = (error) => error instanceof RangeError && /^tarvex: argument \d+ holds/.test(error.message);
+const refusedWords = (error) => error?.code === REFUSED;
 
 // The working of the chosen line, worked out only while it is open.
 function updateWorking() {

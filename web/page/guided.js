@@ -2,7 +2,7 @@
 // show, written into the command line, which stays what runs and what a
 // link holds. The boxes show the command line whenever they can, and are
 // visibly empty when they cannot: they never show what does not run.
-import { splitWords } from "./words.js";
+import { splitWords } from "../host/words.js";
 
 const guided = {
   number: document.getElementById("guided-number"),

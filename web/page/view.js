@@ -1,6 +1,7 @@
 // The output view: what the command wrote for a command line, both streams
 // in the order written, messages set apart; the hint beside it; the exit
 // status in words; and every byte kept for Copy and Download.
+import { REFUSED } from "../host/checks.js";
 import { hintFor } from "./hints.js";
 
 const output = document.getElementById("output");
@@ -65,7 +66,9 @@ export function show(line, { words, dropped }, run) {
     status = run(words, { onWrite: keep }).status;
   } catch (error) {
     // Words the command cannot be given, such as one holding a NUL: a
-    // message, and no status, since the command did not run.
+    // message, and no status, since the command did not run. Any other
+    // error is the page's own, for its error handlers.
+    if (error?.code !== REFUSED) throw error;
     pieces.length = chunks.length = total = lines = 0;
     keep(2, new TextEncoder().encode(`${error.message.replace(/^tarvex: /, "")}\n`));
     status = "none";

@@ -39,11 +39,11 @@ export interface RunOptions {
  *   words or characters.
  * @param options Null or undefined for none.
  * @throws {TypeError} when args is not an iterable of strings, or options
- *   is neither an object nor null, holds an option other than onWrite, or
- *   onWrite is not a function.
+ *   is neither a plain object nor null, has an own option other than
+ *   onWrite, or onWrite is not a function. Its code is "TARVEX_REFUSED".
  * @throws {RangeError} when an argument holds a NUL character ("\0"),
  *   which no command-line argument can hold, or the arguments come to more
- *   than 512 MiB in all.
+ *   than 512 MiB in all. Its code is "TARVEX_REFUSED".
  * @throws {OutputTooLargeError} without onWrite, when a stream would pass
  *   the longest string the JavaScript engine can hold.
  */

@@ -11,6 +11,8 @@
 // The package's entries, the bin and the page each reach it through
 // command.js, or, for the bin, directly, and say where the writes go.
 
+import { ARGUMENT_BYTES_LIMIT, argumentsTooLarge, refusal } from "./checks.js";
+
 const WASI = "wasi_snapshot_preview1";
 
 // The WASI errno names in their numeric order: "PIPE" is 64, and a Node
@@ -46,62 +48,6 @@ class Exit {
   }
 }
 
-// What a value is, for a message: "an object", "the string \"1\"", "null".
-export function described(value) {
-  if (value === null) return "null";
-  if (typeof value === "string") return `the string ${JSON.stringify(value)}`;
-  if (Array.isArray(value)) return "an array";
-  const type = typeof value;
-  return `${/^[aeiou]/.test(type) ? "an" : "a"} ${type}`;
-}
-
-// A String object, of this realm or another's (an iframe's, a vm
-// context's), which instanceof String misses.
-const isStringObject = (value) => Object.prototype.toString.call(value) === "[object String]";
-
-// The most that the arguments may come to in all, in UTF-8: far past any
-// system's command line, and about the longest string an engine holds.
-export const ARGUMENT_BYTES_LIMIT = 512 * 1024 * 1024;
-
-// The caller's args, taken once into an array of the host's own, and
-// checked: "tarvex" goes before them in the module. The length is read
-// once and each element once; every check is made on the value read, and
-// only the copy is encoded, so that an array whose elements, length or own
-// methods change between reads (a Proxy, an own join) cannot pass a check
-// with one text and run with another. Only strings, and none that holds a
-// NUL, which would cut it short there.
-export function checkedArguments(args, caller = "run()") {
-  if (!Array.isArray(args)) {
-    if (args == null || typeof args === "string" || isStringObject(args) ||
-        typeof args[Symbol.iterator] !== "function")
-      throw new TypeError(`tarvex: ${caller} takes an array of strings, such as ["255", "=16"]`);
-    args = [...args];  // a fresh array: the iterator runs once
-  }
-  const length = args.length;
-  // Any real array's length is such a number; a Proxy's may be anything.
-  if (!(Number.isInteger(length) && length >= 0))
-    throw new TypeError(`tarvex: ${caller} takes an array of strings, not one whose length is ${described(length)}`);
-  const words = [];
-  let units = 0;
-  for (let i = 0; i < length; ++i) {
-    const word = args[i];
-    if (typeof word !== "string")
-      throw new TypeError(`tarvex: argument ${i + 1} is ${described(word)}, not a string`);
-    if (word.includes("\0"))
-      throw new RangeError(`tarvex: argument ${i + 1} holds a NUL character, which no ` +
-                           "command-line argument can hold");
-    // Each UTF-16 unit is one UTF-8 byte or more: past the limit, stop.
-    units += word.length;
-    if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
-    words[i] = word;
-  }
-  return words;
-}
-
-const argumentsTooLarge = () =>
-  new RangeError(`tarvex: the arguments come to more than ${ARGUMENT_BYTES_LIMIT / 1048576} MiB, ` +
-                 "more than any command line holds");
-
 const encoder = new TextEncoder();
 
 // Writes words (checkedArguments, or the bin's own) into the room the
@@ -127,7 +73,7 @@ function writeArguments(module, words) {
   if (needed > module.roomBytes) {
     module.roomAt = module.exports.tarvex_arguments(needed) >>> 0;
     if (module.roomAt === 0)
-      throw new RangeError("tarvex: the arguments do not fit in the module's memory");
+      throw refusal(RangeError, "the arguments do not fit in the module's memory");
     module.roomBytes = needed;
   }
   const bytes = module.bytes();
