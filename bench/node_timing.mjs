@@ -26,13 +26,20 @@ const lines = run(workload).stdout.split("\n").length - 1;
 // Milliseconds of one call as spawn_loop times it: the best of three for
 // the workload, of twenty calls for the one-line run.
 const spawned = (program, args, calls, tries) => () =>
-  Number(execFileSync(spawnLoop, [String(calls), String(tries), program, ...args],
-                      { maxBuffer: 1 << 20 }).toString()) / 1000;
+  Number(
+    execFileSync(spawnLoop, [String(calls), String(tries), program, ...args], {
+      maxBuffer: 1 << 20,
+    }).toString(),
+  ) / 1000;
 // A run whose onWrite throws lets the kept instance go: the next call
 // makes a fresh one.
 const freshInstance = () => {
   try {
-    run(small, { onWrite() { throw new Error("let the instance go"); } });
+    run(small, {
+      onWrite() {
+        throw new Error("let the instance go");
+      },
+    });
   } catch {}
 };
 const timed = (f) => {
@@ -54,8 +61,8 @@ const warm = (args) => () => {
   return timed(readRun(args));
 };
 const onWrite = (args) => () => {
-  let bytes = 0;
-  const handed = () => run(args, { onWrite: (fd, written) => { bytes += written.length; } });
+  // Each write is a copy the callback could keep; this one keeps none.
+  const handed = () => run(args, { onWrite() {} });
   handed();
   return timed(handed);
 };
@@ -79,4 +86,8 @@ for (let round = 0; round < Number(rounds); ++round) {
 }
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const perLine = (name) => ((median(differences[name]) * 1e6) / lines).toFixed(1);
-console.log(Object.keys(sides).map((name) => `${perLine(name)} ${median(ratios[name]).toFixed(2)}`).join(" "));
+console.log(
+  Object.keys(sides)
+    .map((name) => `${perLine(name)} ${median(ratios[name]).toFixed(2)}`)
+    .join(" "),
+);

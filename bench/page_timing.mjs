@@ -30,12 +30,51 @@ function oneLineModule() {
   const run = [0, 0x41, 1, 0x41, 16, 0x41, 1, 0x41, 8, 0x10, 0, 0x1a, 0x41, 0, 0x0b];
   const room = [0, 0x41, 0x80, 0x08, 0x0b];
   return new Uint8Array([
-    0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
-    ...section(1, [3, 0x60, 4, i32, i32, i32, i32, 1, i32, 0x60, 2, i32, i32, 1, i32, 0x60, 1, i32, 1, i32]),
+    0,
+    0x61,
+    0x73,
+    0x6d,
+    1,
+    0,
+    0,
+    0,
+    ...section(1, [
+      3,
+      0x60,
+      4,
+      i32,
+      i32,
+      i32,
+      i32,
+      1,
+      i32,
+      0x60,
+      2,
+      i32,
+      i32,
+      1,
+      i32,
+      0x60,
+      1,
+      i32,
+      1,
+      i32,
+    ]),
     ...section(2, [1, ...text("wasi_snapshot_preview1"), ...text("fd_write"), 0, 0]),
     ...section(3, [2, 1, 2]),
     ...section(5, [1, 0, 1]),
-    ...section(7, [3, ...text("memory"), 2, 0, ...text("tarvex_run"), 0, 1, ...text("tarvex_arguments"), 0, 2]),
+    ...section(7, [
+      3,
+      ...text("memory"),
+      2,
+      0,
+      ...text("tarvex_run"),
+      0,
+      1,
+      ...text("tarvex_arguments"),
+      0,
+      2,
+    ]),
     ...section(10, [2, run.length, ...run, room.length, ...room]),
     ...section(11, [1, 0, 0x41, 16, 0x0b, data.length, ...data]),
   ]);
@@ -45,8 +84,10 @@ const html = readFileSync(page, "utf8");
 const element = /(<script type="application\/wasm\+deflate\+base64" id="tarvex-wasm">)[^<]*/;
 if (!element.test(html)) throw new Error("no module element in the page");
 const doNothingPage = resolve(page).replace(/\.html$/, "-do-nothing.html");
-writeFileSync(doNothingPage,
-              html.replace(element, (_, open) => open + deflateRawSync(oneLineModule()).toString("base64")));
+writeFileSync(
+  doNothingPage,
+  html.replace(element, (_, open) => open + deflateRawSync(oneLineModule()).toString("base64")),
+);
 
 const browser = await launchChromium(deps);
 const tab = await browser.newPage();
@@ -56,8 +97,10 @@ async function load(file) {
   await tab.waitForFunction(() => performance.getEntriesByName("tarvex-first-result").length > 0);
   return tab.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0].startTime;
-    return { first: at("tarvex-first-result"),
-             script: at("tarvex-first-result") - at("tarvex-script-start") };
+    return {
+      first: at("tarvex-first-result"),
+      script: at("tarvex-first-result") - at("tarvex-script-start"),
+    };
   });
 }
 const firsts = [];
@@ -79,7 +122,7 @@ const runs = await tab.evaluate(() => {
   const field = document.getElementById("command");
   const times = [];
   for (let i = 0; i < 200; ++i) {
-    field.value = i % 2 ? "7 =2-36" : "7  =2-36";  // a change each time, as typing makes
+    field.value = i % 2 ? "7 =2-36" : "7  =2-36"; // a change each time, as typing makes
     const start = performance.now();
     field.dispatchEvent(new Event("input"));
     times.push(performance.now() - start);
@@ -87,5 +130,10 @@ const runs = await tab.evaluate(() => {
   return times;
 });
 await browser.close();
-console.log(median(firsts).toFixed(1), median(scripts).toFixed(2), median(doNothingScripts).toFixed(2),
-            median(ratios).toFixed(2), median(runs).toFixed(3));
+console.log(
+  median(firsts).toFixed(1),
+  median(scripts).toFixed(2),
+  median(doNothingScripts).toFixed(2),
+  median(ratios).toFixed(2),
+  median(runs).toFixed(3),
+);

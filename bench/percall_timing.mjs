@@ -21,11 +21,25 @@ const decimalToHex = anyBase(anyBase.DEC, anyBase.HEX);
 
 // Each row: what Tarvex is timed on, and the peer it is set against.
 const rows = [
-  ["whole_16", (i) => run([String(i), "=16"]).stdout,
-   (i) => new BigNumber(String(i)).toString(16), "bignumber.js"],
-  ["whole_16_anybase", (i) => run([String(i), "=16"]).stdout, (i) => decimalToHex(String(i)), "any-base"],
-  ["point_3", (i) => run([i + ".1", "=3"]).stdout, (i) => new BigNumber(i + ".1").toString(3), "bignumber.js"],
-  ["working_point_3", (i) => working([i + ".1", "=3"], 0), null, "none"],
+  [
+    "whole_16",
+    (i) => run([String(i), "=16"]).stdout,
+    (i) => new BigNumber(String(i)).toString(16),
+    "bignumber.js",
+  ],
+  [
+    "whole_16_anybase",
+    (i) => run([String(i), "=16"]).stdout,
+    (i) => decimalToHex(String(i)),
+    "any-base",
+  ],
+  [
+    "point_3",
+    (i) => run([`${i}.1`, "=3"]).stdout,
+    (i) => new BigNumber(`${i}.1`).toString(3),
+    "bignumber.js",
+  ],
+  ["working_point_3", (i) => working([`${i}.1`, "=3"], 0), null, "none"],
 ];
 
 // Nanoseconds a call of f, over CALLS calls with i counting up.
@@ -52,6 +66,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 rows.forEach(([name, , peer, peerName], i) => {
   const t = median(times[i].tarvex);
   const p = peer ? median(times[i].peer) : NaN;
-  console.log(`${name} ${t.toFixed(0)} ${peer ? p.toFixed(0) : "-"} ${peer ? (t / p).toFixed(2) : "-"} ${peerName}`);
+  console.log(
+    `${name} ${t.toFixed(0)} ${peer ? p.toFixed(0) : "-"} ${peer ? (t / p).toFixed(2) : "-"} ${peerName}`,
+  );
 });
 if (sink < 0) console.log(sink);

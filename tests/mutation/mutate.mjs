@@ -33,7 +33,7 @@ const NATIVE_TESTS = {
   "src/cli/": ["cli_test", "working_test"],
   "src/check/": ["output_test", "number_test", "cli_test"],
 };
-const NATIVE_SKIPPED = ["src/cli/wasm_libc.cpp"];  // built for WebAssembly only: see WEB_TESTS
+const NATIVE_SKIPPED = ["src/cli/wasm_libc.cpp"]; // built for WebAssembly only: see WEB_TESTS
 
 // The web tests that run for a file of web/, by what it serves: the
 // package's host code runs in Node, the page's in Chromium.
@@ -48,11 +48,22 @@ const WEB_TESTS = {
   "web/page/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
   default: ["page.test.mjs"],
 };
-const WEB_SKIPPED = ["web/build/build-page.mjs", "web/build/build-package.mjs", "web/build/bundle.mjs", "web/package/tarvex.mjs"];
+const WEB_SKIPPED = [
+  "web/build/build-page.mjs",
+  "web/build/build-package.mjs",
+  "web/build/bundle.mjs",
+  "web/package/tarvex.mjs",
+];
 
 function parseOptions(argv) {
-  const options = { jobs: Math.max(1, Math.min(8, cpus().length - 1)), webJobs: 4, only: "", list: false,
-                    native: false, sample: 1 };
+  const options = {
+    jobs: Math.max(1, Math.min(8, cpus().length - 1)),
+    webJobs: 4,
+    only: "",
+    list: false,
+    native: false,
+    sample: 1,
+  };
   for (let i = 0; i < argv.length; ++i) {
     if (argv[i] === "--jobs") options.jobs = Number(argv[++i]);
     else if (argv[i] === "--only") options.only = argv[++i];
@@ -67,14 +78,43 @@ function parseOptions(argv) {
 
 // The one-token changes: each operator's replacements, tried longest first.
 const OPERATORS = [
-  ["<<=", [">>="]], [">>=", ["<<="]],
-  ["&&", ["||"]], ["||", ["&&"]], ["==", ["!="]], ["!=", ["=="]], ["<=", ["<", ">"]], [">=", [">", "<"]],
-  ["<<", [">>"]], [">>", ["<<"]], ["++", ["--"]], ["--", ["++"]], ["+=", ["-="]], ["-=", ["+="]],
-  ["*=", ["/="]], ["/=", ["*="]], ["->", null], ["::", null],
-  ["<", ["<=", ">"]], [">", [">=", "<"]], ["+", ["-"]], ["-", ["+"]], ["*", ["/"]], ["/", ["*"]],
-  ["%", ["/"]], ["!", [""]], ["&", ["|"]], ["|", ["&"]], ["^", ["&"]],
+  ["<<=", [">>="]],
+  [">>=", ["<<="]],
+  ["&&", ["||"]],
+  ["||", ["&&"]],
+  ["==", ["!="]],
+  ["!=", ["=="]],
+  ["<=", ["<", ">"]],
+  [">=", [">", "<"]],
+  ["<<", [">>"]],
+  [">>", ["<<"]],
+  ["++", ["--"]],
+  ["--", ["++"]],
+  ["+=", ["-="]],
+  ["-=", ["+="]],
+  ["*=", ["/="]],
+  ["/=", ["*="]],
+  ["->", null],
+  ["::", null],
+  ["<", ["<=", ">"]],
+  [">", [">=", "<"]],
+  ["+", ["-"]],
+  ["-", ["+"]],
+  ["*", ["/"]],
+  ["/", ["*"]],
+  ["%", ["/"]],
+  ["!", [""]],
+  ["&", ["|"]],
+  ["|", ["&"]],
+  ["^", ["&"]],
 ];
-const KEYWORDS = { __proto__: null, true: ["false"], false: ["true"], break: ["continue"], continue: ["break"] };
+const KEYWORDS = {
+  __proto__: null,
+  true: ["false"],
+  false: ["true"],
+  break: ["continue"],
+  continue: ["break"],
+};
 
 // The mutable tokens of a C++ or JavaScript source, with their offsets:
 // comments, strings, characters, preprocessor lines, regular expressions
@@ -82,15 +122,29 @@ const KEYWORDS = { __proto__: null, true: ["false"], false: ["true"], break: ["c
 function mutants(source, language) {
   const found = [];
   let i = 0;
-  let previous = "";  // the last significant token, to tell a regular expression from a division
+  let previous = ""; // the last significant token, to tell a regular expression from a division
   let lineStart = true;
   const add = (at, from, to) => found.push({ at, from, to });
   while (i < source.length) {
     const c = source[i];
-    if (c === "\n") { lineStart = true; ++i; continue; }
-    if (c === " " || c === "\t" || c === "\r") { ++i; continue; }
-    if (source.startsWith("//", i)) { i = source.indexOf("\n", i); if (i < 0) break; continue; }
-    if (source.startsWith("/*", i)) { i = source.indexOf("*/", i) + 2; continue; }
+    if (c === "\n") {
+      lineStart = true;
+      ++i;
+      continue;
+    }
+    if (c === " " || c === "\t" || c === "\r") {
+      ++i;
+      continue;
+    }
+    if (source.startsWith("//", i)) {
+      i = source.indexOf("\n", i);
+      if (i < 0) break;
+      continue;
+    }
+    if (source.startsWith("/*", i)) {
+      i = source.indexOf("*/", i) + 2;
+      continue;
+    }
     if (language === "cpp" && lineStart && c === "#") {
       // A directive, with its continuation lines.
       while (i < source.length && !(source[i] === "\n" && source[i - 1] !== "\\")) ++i;
@@ -104,7 +158,11 @@ function mutants(source, language) {
       previous = "literal";
       continue;
     }
-    if (language === "js" && c === "/" && /^$|[=(,:;!&|?{}[+\-*%<>~^]$|^return$|^typeof$/.test(previous)) {
+    if (
+      language === "js" &&
+      c === "/" &&
+      /^$|[=(,:;!&|?{}[+\-*%<>~^]$|^return$|^typeof$/.test(previous)
+    ) {
       let j = i + 1;
       for (let inClass = false; j < source.length && (inClass || source[j] !== "/"); ++j) {
         if (source[j] === "\\") ++j;
@@ -121,8 +179,12 @@ function mutants(source, language) {
       const w = word[0];
       for (const to of Object.hasOwn(KEYWORDS, w) ? KEYWORDS[w] : []) add(i, w, to);
       // static_cast<int>, std::vector<T>, template<...>: the brackets are no operators.
-      if (/_cast$|^template$|^vector$|^array$|^initializer_list$|^numeric_limits$|^decltype$/.test(w) &&
-          source[i + w.length] === "<") {
+      if (
+        /_cast$|^template$|^vector$|^array$|^initializer_list$|^numeric_limits$|^decltype$/.test(
+          w,
+        ) &&
+        source[i + w.length] === "<"
+      ) {
         i = source.indexOf(">", i) + 1;
         previous = ")";
         continue;
@@ -131,7 +193,9 @@ function mutants(source, language) {
       previous = w;
       continue;
     }
-    const number = /^(0[xX][0-9a-fA-F']+|[0-9][0-9']*(\.[0-9]+)?)([uUlLn]*)/.exec(source.slice(i, i + 40));
+    const number = /^(0[xX][0-9a-fA-F']+|[0-9][0-9']*(\.[0-9]+)?)([uUlLn]*)/.exec(
+      source.slice(i, i + 40),
+    );
     if (number) {
       const text = number[1];
       if (!text.includes(".") && !/^0[xX]/.test(text)) {
@@ -147,9 +211,14 @@ function mutants(source, language) {
     if (operator) {
       const [op, replacements] = operator;
       // "!" before "=" is "!=", found above; "&" and "*" after a type are declarators.
-      const declarator = (op === "&" || op === "*") && /^[A-Za-z_]/.test(previous) &&
-                         /^\s*[A-Za-z_(]/.test(source.slice(i + 1)) && language === "cpp" &&
-                         /^(char|int|void|auto|const|std|Number|Group|Record|Carried|DigitSource|OutputBuffer|[A-Z]\w*)$/.test(previous);
+      const declarator =
+        (op === "&" || op === "*") &&
+        /^[A-Za-z_]/.test(previous) &&
+        /^\s*[A-Za-z_(]/.test(source.slice(i + 1)) &&
+        language === "cpp" &&
+        /^(char|int|void|auto|const|std|Number|Group|Record|Carried|DigitSource|OutputBuffer|[A-Z]\w*)$/.test(
+          previous,
+        );
       if (replacements && !declarator) for (const to of replacements) add(i, op, to);
       i += op.length;
       previous = op;
@@ -162,16 +231,31 @@ function mutants(source, language) {
 }
 
 // Where a mutant stands, as equivalent.txt names it: the file, the line's
-// text, which match of the token on that line, and the change.
+// text, which match of the token on that line, and the change. A line
+// whose text the file holds more than once is told apart by its copy:
+// "end_command(1); [copy 2 of 2]".
 function describe(file, source, m) {
   const lineStart = source.lastIndexOf("\n", m.at - 1) + 1;
   const lineEnd = source.indexOf("\n", m.at);
-  const text = source.slice(lineStart, lineEnd < 0 ? undefined : lineEnd);
+  const text = source.slice(lineStart, lineEnd < 0 ? undefined : lineEnd).trim();
   const before = source.slice(lineStart, m.at);
+  const lines = source.split("\n");
   const number = source.slice(0, m.at).split("\n").length;
+  const copies = lines.filter((l) => l.trim() === text).length;
+  const copy = lines.slice(0, number).filter((l) => l.trim() === text).length;
+  const line = copies > 1 ? `${text} [copy ${copy} of ${copies}]` : text;
   let occurrence = 0;
   for (let at = before.indexOf(m.from); at >= 0; at = before.indexOf(m.from, at + 1)) ++occurrence;
-  return { key: `${file} | ${text.trim()} | ${occurrence} ${m.from} -> ${m.to}`, line: number };
+  return { key: `${file} | ${line} | ${occurrence} ${m.from} -> ${m.to}`, line: number };
+}
+
+// The explanations of equivalent.txt for these files that match none of
+// their mutants, as when a line changed or moved: told, so that the list
+// holds only reasons for survivors there are.
+function explainingNothing(equivalents, files, keys) {
+  return [...equivalents.keys()].filter(
+    (key) => files.includes(key.split(" | ")[0]) && !keys.has(key),
+  );
 }
 
 function readEquivalents() {
@@ -191,8 +275,12 @@ function readEquivalents() {
 // command a hung mutant left running.
 function run(command, args, options = {}) {
   const seconds = String(Math.ceil((options.timeout ?? TEST_SECONDS * 1000) / 1000));
-  return spawnSync("timeout", ["-s", "KILL", seconds, command, ...args],
-                   { encoding: "utf8", maxBuffer: 64 << 20, ...options, timeout: undefined });
+  return spawnSync("timeout", ["-s", "KILL", seconds, command, ...args], {
+    encoding: "utf8",
+    maxBuffer: 64 << 20,
+    ...options,
+    timeout: undefined,
+  });
 }
 
 // A copy of the tree for one job, configured and built once.
@@ -204,10 +292,22 @@ function nativeWorkspace(index) {
     mkdirSync(tree, { recursive: true });
     for (const part of ["CMakeLists.txt", "cmake", "doc", "src", "tests", "LICENSE", "README.md"])
       cpSync(join(ROOT, part), join(tree, part), { recursive: true });
-    execFileSync("cmake", ["-S", tree, "-B", join(dir, "build"), "-DCMAKE_BUILD_TYPE=", "-DCMAKE_CXX_FLAGS=-O1",
-                           "-DTARVEX_CHECKS=ON"], { stdio: "ignore" });
+    execFileSync(
+      "cmake",
+      [
+        "-S",
+        tree,
+        "-B",
+        join(dir, "build"),
+        "-DCMAKE_BUILD_TYPE=",
+        "-DCMAKE_CXX_FLAGS=-O1",
+        "-DTARVEX_CHECKS=ON",
+      ],
+      { stdio: "ignore" },
+    );
   }
-  for (const part of ["src", "tests"]) cpSync(join(ROOT, part), join(tree, part), { recursive: true });
+  for (const part of ["src", "tests"])
+    cpSync(join(ROOT, part), join(tree, part), { recursive: true });
   return { dir, tree, build: join(dir, "build") };
 }
 
@@ -221,10 +321,15 @@ function objectsOf(space, file) {
   const found = spawnSync("find", [space.build, "-name", `${name}.o`], { encoding: "utf8" }).stdout;
   const paths = found.split("\n").filter(Boolean).sort();
   if (name.endsWith(".h")) {
-    const all = spawnSync("find", [space.build, "-path", "*/src/*", "-name", "*.o"], { encoding: "utf8" }).stdout;
+    const all = spawnSync("find", [space.build, "-path", "*/src/*", "-name", "*.o"], {
+      encoding: "utf8",
+    }).stdout;
     paths.push(...all.split("\n").filter(Boolean).sort());
   }
-  return paths.map((p) => readFileSync(p)).map((b) => b.toString("base64")).join("|");
+  return paths
+    .map((p) => readFileSync(p))
+    .map((b) => b.toString("base64"))
+    .join("|");
 }
 
 function nativeTestsFor(file) {
@@ -234,8 +339,9 @@ function nativeTestsFor(file) {
 
 function runNativeTests(space, file) {
   for (const test of nativeTestsFor(file)) {
-    const result = run(join(space.build, "tests", test), ["--gtest_fail_fast", "--gtest_brief=1"],
-                       { cwd: join(space.build, "tests") });
+    const result = run(join(space.build, "tests", test), ["--gtest_fail_fast", "--gtest_brief=1"], {
+      cwd: join(space.build, "tests"),
+    });
     if (result.status !== 0) return test;
   }
   return null;
@@ -245,32 +351,57 @@ async function main() {
   const options = parseOptions(process.argv.slice(2));
   const equivalents = readEquivalents();
   const files = [
-    ...execFileSync("git", ["ls-files", "src"], { cwd: ROOT, encoding: "utf8" }).split("\n")
+    ...execFileSync("git", ["ls-files", "src"], { cwd: ROOT, encoding: "utf8" })
+      .split("\n")
       .filter((f) => /\.(cpp|h)$/.test(f)),
-    ...execFileSync("git", ["ls-files", "web"], { cwd: ROOT, encoding: "utf8" }).split("\n")
+    ...execFileSync("git", ["ls-files", "web"], { cwd: ROOT, encoding: "utf8" })
+      .split("\n")
       .filter((f) => /\.(js|mjs)$/.test(f) && !WEB_SKIPPED.includes(f)),
   ].filter((f) => f.includes(options.only));
 
   const jobs = [];
+  const keys = new Set();
   for (const file of files) {
     const source = readFileSync(join(ROOT, file), "utf8");
     const language = file.startsWith("web/") ? "js" : "cpp";
     const web = language === "js" || NATIVE_SKIPPED.includes(file);
     mutants(source, language).forEach((m, index) => {
-      if (index % options.sample !== 0) return;
-      jobs.push({ file, source, m, web, ...describe(file, source, m) });
+      const job = { file, source, m, web, ...describe(file, source, m) };
+      keys.add(job.key);
+      if (index % options.sample === 0) jobs.push(job);
     });
   }
+  const stale = explainingNothing(equivalents, files, keys);
   if (options.list) {
     for (const j of jobs) console.log(`${j.file}:${j.line}: ${j.m.from} -> ${j.m.to}`);
     console.log(`${jobs.length} mutants`);
+    reportStale(stale);
     return;
   }
   const started = Date.now();
   const results = [];
-  await runJobs("native", jobs.filter((j) => !j.web), options.jobs, results);
-  if (!options.native) await runJobs("web", jobs.filter((j) => j.web), options.webJobs, results);
+  await runJobs(
+    "native",
+    jobs.filter((j) => !j.web),
+    options.jobs,
+    results,
+  );
+  if (!options.native)
+    await runJobs(
+      "web",
+      jobs.filter((j) => j.web),
+      options.webJobs,
+      results,
+    );
   report(results, equivalents, (Date.now() - started) / 1000);
+  reportStale(stale);
+  if (stale.length > 0) process.exitCode = 1;
+}
+
+function reportStale(stale) {
+  if (stale.length === 0) return;
+  console.log("\nexplanations in equivalent.txt that match no mutant (mend or remove them):");
+  for (const key of stale) console.log(key);
 }
 
 // The mutants of one kind, in a worker process for each job's tree.
@@ -285,18 +416,24 @@ async function runJobs(kind, list, jobs, results) {
     byJob[job].push(...list.slice(at, end));
     at = end;
   }
-  await Promise.all(byJob.map((part, index) =>
-    part.length === 0 ? null : runWorker(kind, index, part).then((done) => results.push(...done))));
+  await Promise.all(
+    byJob.map((part, index) =>
+      part.length === 0 ? null : runWorker(kind, index, part).then((done) => results.push(...done)),
+    ),
+  );
 }
 
 // Runs list in the job's own tree, in a child Node process so that the jobs overlap.
 function runWorker(kind, index, list) {
   const payload = JSON.stringify({ kind, index, list: list.map(({ file, m }) => ({ file, m })) });
   return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [fileURLToPath(import.meta.url), "--worker"],
-                        { stdio: ["pipe", "pipe", "inherit"] });
+    const child = spawn(process.execPath, [fileURLToPath(import.meta.url), "--worker"], {
+      stdio: ["pipe", "pipe", "inherit"],
+    });
     let out = "";
-    child.stdout.on("data", (d) => { out += d; });
+    child.stdout.on("data", (d) => {
+      out += d;
+    });
     child.on("close", (code) => {
       if (code !== 0) return reject(new Error(`worker ${kind} ${index} ended with ${code}`));
       const outcomes = JSON.parse(out);
@@ -327,8 +464,17 @@ function webHost(index) {
     rmSync(dir, { recursive: true, force: true });
     mkdirSync(tree, { recursive: true });
   }
-  for (const part of ["CMakeLists.txt", "CMakePresets.json", "cmake", "doc", "src", "tests", "web", "LICENSE",
-                      "README.md"])
+  for (const part of [
+    "CMakeLists.txt",
+    "CMakePresets.json",
+    "cmake",
+    "doc",
+    "src",
+    "tests",
+    "web",
+    "LICENSE",
+    "README.md",
+  ])
     cpSync(join(ROOT, part), join(tree, part), { recursive: true });
   if (fresh) execFileSync("cmake", ["--preset", "wasm"], { cwd: tree, stdio: "ignore" });
   let env = null;
@@ -337,15 +483,27 @@ function webHost(index) {
     space,
     build: () => run("cmake", ["--build", build, "-j2"], { timeout: 600000 }).status === 0,
     // What the build makes of the file: the module, the page and the package's files.
-    built: () => ["tarvex.wasm", "tarvex.html", "npm/tarvex.mjs", "npm/tarvex.cjs", "npm/cli.cjs",
-                  "npm/tarvex.browser.mjs"]
-      .map((name) => (existsSync(join(build, name)) ? readFileSync(join(build, name)).toString("base64") : ""))
-      .join("|"),
+    built: () =>
+      [
+        "tarvex.wasm",
+        "tarvex.html",
+        "npm/tarvex.mjs",
+        "npm/tarvex.cjs",
+        "npm/cli.cjs",
+        "npm/tarvex.browser.mjs",
+      ]
+        .map((name) =>
+          existsSync(join(build, name)) ? readFileSync(join(build, name)).toString("base64") : "",
+        )
+        .join("|"),
     test: (file) => {
       env ??= webEnvironment(build);
       for (const test of WEB_TESTS[file] ?? WEB_TESTS.default) {
-        const result = run(process.execPath, ["--test", join(tree, "tests", "web", test)],
-                           { env, cwd: build, timeout: 300000 });
+        const result = run(process.execPath, ["--test", join(tree, "tests", "web", test)], {
+          env,
+          cwd: build,
+          timeout: 300000,
+        });
         if (result.status !== 0) return test;
       }
       return null;
@@ -371,7 +529,10 @@ function worker() {
     const { text, built } = pristine.get(file);
     writeFileSync(path, text.slice(0, m.at) + m.to + text.slice(m.at + m.from.length));
     let outcome;
-    const syntax = file.endsWith(".js") || file.endsWith(".mjs") ? run(process.execPath, ["--check", path]).status : 0;
+    const syntax =
+      file.endsWith(".js") || file.endsWith(".mjs")
+        ? run(process.execPath, ["--check", path]).status
+        : 0;
     if (syntax !== 0 || !host.build()) outcome = "unbuilt";
     else if (host.built(file) === built) outcome = "same";
     else outcome = host.test(file) ? "killed" : "survived";
@@ -385,7 +546,13 @@ function worker() {
 
 // The environment that web/CMakeLists.txt gives the web tests.
 function webEnvironment(build) {
-  const ctest = run("ctest", ["--test-dir", build, "-R", "web_run_matches_native", "--show-only=json-v1"]);
+  const ctest = run("ctest", [
+    "--test-dir",
+    build,
+    "-R",
+    "web_run_matches_native",
+    "--show-only=json-v1",
+  ]);
   const test = JSON.parse(ctest.stdout).tests[0];
   const env = { ...process.env };
   for (const property of test.properties) {
@@ -409,7 +576,9 @@ function report(results, equivalents, seconds) {
   }
   const score = (killed, counted) => (counted === 0 ? "-" : (killed / counted).toFixed(3));
   const totals = { src: [0, 0, 0], web: [0, 0, 0] };
-  console.log("\nfile                                 killed  survived  listed  score  (score with listed ones left out)");
+  console.log(
+    "\nfile                                 killed  survived  listed  score  (score with listed ones left out)",
+  );
   const unexplained = [];
   for (const [file, { killed, survived }] of [...byFile].sort()) {
     const listed = survived.filter((s) => equivalents.has(s.key)).length;
@@ -418,20 +587,26 @@ function report(results, equivalents, seconds) {
     totals[side][0] += killed;
     totals[side][1] += survived.length;
     totals[side][2] += listed;
-    console.log(`${file.padEnd(36)} ${String(killed).padStart(6)}  ${String(survived.length).padStart(8)}  ` +
-                `${String(listed).padStart(6)}  ${score(killed, killed + survived.length)}  ` +
-                `(${score(killed, killed + survived.length - listed)})`);
+    console.log(
+      `${file.padEnd(36)} ${String(killed).padStart(6)}  ${String(survived.length).padStart(8)}  ` +
+        `${String(listed).padStart(6)}  ${score(killed, killed + survived.length)}  ` +
+        `(${score(killed, killed + survived.length - listed)})`,
+    );
   }
   for (const side of ["src", "web"]) {
     const [killed, survived, listed] = totals[side];
     if (killed + survived === 0) continue;
-    console.log(`${side}/ in all: ${killed} killed, ${survived} survived (${listed} listed as equivalent): ` +
-                `score ${score(killed, killed + survived)}, ${score(killed, killed + survived - listed)} ` +
-                "with the listed ones left out");
+    console.log(
+      `${side}/ in all: ${killed} killed, ${survived} survived (${listed} listed as equivalent): ` +
+        `score ${score(killed, killed + survived)}, ${score(killed, killed + survived - listed)} ` +
+        "with the listed ones left out",
+    );
   }
   const other = results.filter((r) => r.outcome !== "killed" && r.outcome !== "survived").length;
-  console.log(`${results.length} mutants, ${other} of them not counted (no build, or the same object code); ` +
-              `${Math.round(seconds)} s`);
+  console.log(
+    `${results.length} mutants, ${other} of them not counted (no build, or the same object code); ` +
+      `${Math.round(seconds)} s`,
+  );
   if (unexplained.length > 0) {
     console.log("\nsurvivors that equivalent.txt does not explain (add ' | why' to list one):");
     for (const s of unexplained) console.log(`${s.key}`);

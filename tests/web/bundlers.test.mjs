@@ -32,30 +32,50 @@ globalThis.tarvexResults = [...vectors.map((args) => run(args)), working(["14 8/
 const bundlers = {
   async esbuild(project, out) {
     await fromDeps("esbuild").build({
-      entryPoints: [join(project, "app.js")], bundle: true, format: "esm", platform: "browser",
-      outfile: join(out, "app.js"), logLevel: "warning", absWorkingDir: project,
+      entryPoints: [join(project, "app.js")],
+      bundle: true,
+      format: "esm",
+      platform: "browser",
+      outfile: join(out, "app.js"),
+      logLevel: "warning",
+      absWorkingDir: project,
     });
     writePage(out, "module");
   },
   async Vite(project, out) {
     const { build } = await import(fromDeps.resolve("vite"));
-    await build({ root: project, base: "./", configFile: false, logLevel: "warn",
-                  build: { outDir: out, emptyOutDir: true } });
+    await build({
+      root: project,
+      base: "./",
+      configFile: false,
+      logLevel: "warn",
+      build: { outDir: out, emptyOutDir: true },
+    });
   },
   async webpack(project, out) {
     const webpack = fromDeps("webpack");
     const stats = await new Promise((done, fail) =>
-      webpack({ mode: "production", context: project, entry: "./app.js", target: "web",
-                output: { path: out, filename: "app.js" } },
-              (error, result) => (error ? fail(error) : done(result))));
+      webpack(
+        {
+          mode: "production",
+          context: project,
+          entry: "./app.js",
+          target: "web",
+          output: { path: out, filename: "app.js" },
+        },
+        (error, result) => (error ? fail(error) : done(result)),
+      ),
+    );
     assert.ok(!stats.hasErrors(), stats.toString("errors-only"));
     writePage(out, "text/javascript");
   },
   async Rollup(project, out) {
     const { rollup } = fromDeps("rollup");
     const { nodeResolve } = fromDeps("@rollup/plugin-node-resolve");
-    const bundle = await rollup({ input: join(project, "app.js"),
-                                  plugins: [nodeResolve({ browser: true, rootDir: project })] });
+    const bundle = await rollup({
+      input: join(project, "app.js"),
+      plugins: [nodeResolve({ browser: true, rootDir: project })],
+    });
     await bundle.write({ file: join(out, "app.js"), format: "es" });
     await bundle.close();
     writePage(out, "module");
@@ -63,8 +83,10 @@ const bundlers = {
 };
 
 function writePage(out, type) {
-  writeFileSync(join(out, "index.html"),
-                `<!doctype html><meta charset="utf-8"><script type="${type}" src="app.js"></script>\n`);
+  writeFileSync(
+    join(out, "index.html"),
+    `<!doctype html><meta charset="utf-8"><script type="${type}" src="app.js"></script>\n`,
+  );
 }
 
 // Serves the scratch folder on a free port of the loopback interface.
@@ -74,7 +96,9 @@ function serve(root) {
     const path = join(root, decodeURIComponent(new URL(request.url, "http://x").pathname));
     try {
       const body = readFileSync(path.endsWith("/") ? join(path, "index.html") : path);
-      response.writeHead(200, { "content-type": types[extname(path) || ".html"] ?? "application/octet-stream" });
+      response.writeHead(200, {
+        "content-type": types[extname(path) || ".html"] ?? "application/octet-stream",
+      });
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -88,16 +112,33 @@ let server;
 const built = [];
 before(async () => {
   scratch = mkdtempSync(join(tmpdir(), "tarvex-bundlers-"));
-  const exec = (file, args, cwd) => execFileSync(file, args, { cwd, stdio: ["ignore", "pipe", "inherit"] });
-  exec("npm", ["pack", "--pack-destination", scratch, "--loglevel=error"], process.env.TARVEX_NPM_STAGE);
-  const tarball = join(scratch, readdirSync(scratch).find((file) => file.endsWith(".tgz")));
+  const exec = (file, args, cwd) =>
+    execFileSync(file, args, { cwd, stdio: ["ignore", "pipe", "inherit"] });
+  exec(
+    "npm",
+    ["pack", "--pack-destination", scratch, "--loglevel=error"],
+    process.env.TARVEX_NPM_STAGE,
+  );
+  const tarball = join(
+    scratch,
+    readdirSync(scratch).find((file) => file.endsWith(".tgz")),
+  );
   const project = join(scratch, "app");
   execFileSync("mkdir", [project]);
-  writeFileSync(join(project, "package.json"), JSON.stringify({ name: "app", private: true, type: "module" }));
-  exec("npm", ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error", tarball], project);
+  writeFileSync(
+    join(project, "package.json"),
+    JSON.stringify({ name: "app", private: true, type: "module" }),
+  );
+  exec(
+    "npm",
+    ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error", tarball],
+    project,
+  );
   writeFileSync(join(project, "app.js"), APP);
-  writeFileSync(join(project, "index.html"),
-                '<!doctype html><meta charset="utf-8"><script type="module" src="/app.js"></script>\n');
+  writeFileSync(
+    join(project, "index.html"),
+    '<!doctype html><meta charset="utf-8"><script type="module" src="/app.js"></script>\n',
+  );
   for (const [name, bundle] of Object.entries(bundlers)) {
     const out = join(scratch, `dist-${name}`);
     await bundle(project, out);
@@ -114,8 +155,10 @@ test("every bundle is built for the browser, without Node's modules", () => {
   assert.deepEqual(built, Object.keys(bundlers));
   for (const name of built) {
     const out = join(scratch, `dist-${name}`);
-    const code = readdirSync(out, { recursive: true }).filter((file) => file.endsWith(".js"))
-      .map((file) => readFileSync(join(out, file), "utf8")).join("\n");
+    const code = readdirSync(out, { recursive: true })
+      .filter((file) => file.endsWith(".js"))
+      .map((file) => readFileSync(join(out, file), "utf8"))
+      .join("\n");
     assert.doesNotMatch(code, /node:fs|require\(["']fs["']\)/, `${name}'s bundle reaches for Node`);
   }
 });
@@ -143,18 +186,26 @@ function appLoader(browser, waitForResults) {
 
 async function chromium() {
   return appLoader(await launchChromium(deps), (page) =>
-    page.waitForFunction(() => globalThis.tarvexResults, null, { timeout: 20000 }));
+    page.waitForFunction(() => globalThis.tarvexResults, null, { timeout: 20000 }),
+  );
 }
 
 async function firefox() {
   const puppeteer = fromDeps("puppeteer-core");
   const browser = await puppeteer.launch({
-    browser: "firefox", executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
+    browser: "firefox",
+    executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr",
+    headless: true,
   });
-  return appLoader(browser, (page) => page.waitForFunction(() => globalThis.tarvexResults, { timeout: 20000 }));
+  return appLoader(browser, (page) =>
+    page.waitForFunction(() => globalThis.tarvexResults, { timeout: 20000 }),
+  );
 }
 
-for (const [browserName, start] of [["Chromium", chromium], ["Firefox ESR", firefox]]) {
+for (const [browserName, start] of [
+  ["Chromium", chromium],
+  ["Firefox ESR", firefox],
+]) {
   test(`${browserName}: each bundle gives what the native command gives`, async () => {
     const browser = await start();
     try {
@@ -167,11 +218,20 @@ for (const [browserName, start] of [["Chromium", chromium], ["Firefox ESR", fire
           try {
             assert.deepEqual(results[i], expected[i]);
           } catch (error) {
-            if (++differing <= 3) console.log(`${name} in ${browserName}, ${JSON.stringify(args)}:\n${error.message}`);
+            if (++differing <= 3)
+              console.log(`${name} in ${browserName}, ${JSON.stringify(args)}:\n${error.message}`);
           }
         }
-        assert.equal(differing, 0, `${name} in ${browserName}: ${differing} of ${vectors.length} vectors differ`);
-        assert.equal(results[vectors.length], "112.121121121", `the working, ${name} in ${browserName}`);
+        assert.equal(
+          differing,
+          0,
+          `${name} in ${browserName}: ${differing} of ${vectors.length} vectors differ`,
+        );
+        assert.equal(
+          results[vectors.length],
+          "112.121121121",
+          `the working, ${name} in ${browserName}`,
+        );
       }
     } finally {
       await browser.close();

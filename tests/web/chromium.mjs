@@ -9,7 +9,9 @@ function chromiumPath() {
   if (process.env.TARVEX_CHROMIUM) return process.env.TARVEX_CHROMIUM;
   for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
     try {
-      return execFileSync("sh", ["-c", `command -v ${name}`]).toString().trim();
+      return execFileSync("sh", ["-c", `command -v ${name}`])
+        .toString()
+        .trim();
     } catch {
       // not this one
     }
@@ -23,7 +25,13 @@ export function launchChromium(deps) {
   return chromium.launch({
     executablePath: chromiumPath(),
     // No background traffic of the browser's own: the page test counts every request.
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+    args: [
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
   });
 }

@@ -14,7 +14,13 @@ import { pathToFileURL } from "node:url";
 
 import { HINT_ROWS } from "./hint-rows.mjs";
 import { wordsBroken } from "./layout.mjs";
-import { commandLine, edgeCaseVectors, generatedVectors, randomSource, runNative } from "./vectors.mjs";
+import {
+  commandLine,
+  edgeCaseVectors,
+  generatedVectors,
+  randomSource,
+  runNative,
+} from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -46,15 +52,20 @@ async function firefox() {
 
 // WebKitGTK: WebKitWebDriver on a free port, talked to over HTTP.
 async function webkit() {
-  const miniBrowser = process.env.TARVEX_MINIBROWSER ??
-    ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
-     "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser"].find(existsSync);
+  const miniBrowser =
+    process.env.TARVEX_MINIBROWSER ??
+    [
+      "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+      "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+    ].find(existsSync);
   if (!miniBrowser) throw new Error("no MiniBrowser: apt-get install webkit2gtk-driver");
   const port = 4400 + (process.pid % 500);
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
   const call = async (method, path, body) => {
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
-      method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body),
+      method,
+      headers: { "content-type": "application/json" },
+      body: body && JSON.stringify(body),
     });
     const { value } = await response.json();
     if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
@@ -63,11 +74,16 @@ async function webkit() {
   let session;
   for (let tries = 0; !session; ++tries) {
     try {
-      session = await call("POST", "/session", { capabilities: { alwaysMatch: {
-        "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] } } } });
+      session = await call("POST", "/session", {
+        capabilities: {
+          alwaysMatch: {
+            "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
+          },
+        },
+      });
     } catch (error) {
       if (tries === 50) throw error;
-      await sleep(100);  // the driver is still starting
+      await sleep(100); // the driver is still starting
     }
   }
   const at = `/session/${session.sessionId}`;
@@ -75,15 +91,31 @@ async function webkit() {
     open: (url) => call("POST", `${at}/url`, { url }),
     phone: (height = 740) => call("POST", `${at}/window/rect`, { width: 360, height }),
     desk: () => call("POST", `${at}/window/rect`, { width: 1000, height: 900 }),
-    evaluate: (source, arg) => call("POST", `${at}/execute/sync`, {
-      script: `return (${source})(arguments[0]);`, args: [arg] }),
-    settle: (prelude, expression) => call("POST", `${at}/execute/async`, {
-      script: `${prelude}\n;const done = arguments[arguments.length - 1]; Promise.resolve(${expression}).then(done);`,
-      args: [] }),
+    evaluate: (source, arg) =>
+      call("POST", `${at}/execute/sync`, {
+        script: `return (${source})(arguments[0]);`,
+        args: [arg],
+      }),
+    settle: (prelude, expression) =>
+      call("POST", `${at}/execute/async`, {
+        script: `${prelude}\n;const done = arguments[arguments.length - 1]; Promise.resolve(${expression}).then(done);`,
+        args: [],
+      }),
     back: () => call("POST", `${at}/back`, {}),
     // A key by its WebDriver code point (KEY_CODES).
-    press: (key) => call("POST", `${at}/actions`, { actions: [{ type: "key", id: "keys", actions: [
-      { type: "keyDown", value: KEY_CODES[key] }, { type: "keyUp", value: KEY_CODES[key] }] }] }),
+    press: (key) =>
+      call("POST", `${at}/actions`, {
+        actions: [
+          {
+            type: "key",
+            id: "keys",
+            actions: [
+              { type: "keyDown", value: KEY_CODES[key] },
+              { type: "keyUp", value: KEY_CODES[key] },
+            ],
+          },
+        ],
+      }),
     close: async () => {
       await call("DELETE", at);
       driver.kill();
@@ -99,14 +131,26 @@ const KEY_CODES = { Enter: "\uE007", ArrowDown: "\uE015" };
 const focusWorking = String(() => document.querySelector("#working-box summary").focus());
 const workingShown = String(() => {
   const view = document.getElementById("working");
-  return { open: document.getElementById("working-box").open, first: view.firstChild?.textContent,
-           last: view.lastChild?.textContent,
-           captioned: [...view.querySelectorAll("table")].every((table) => table.caption?.textContent &&
-             [...table.tHead.rows[0].cells].every((cell) => cell.tagName === "TH" && cell.scope === "col")),
-           tables: view.querySelectorAll("table").length,
-           wide: document.documentElement.scrollWidth > innerWidth,
-           tablesFit: [...view.querySelectorAll(".working-table")].filter((box) => box.scrollWidth > box.clientWidth)
-             .map((box) => `${box.scrollWidth} > ${box.clientWidth}: ${box.querySelector("caption").textContent}`) };
+  return {
+    open: document.getElementById("working-box").open,
+    first: view.firstChild?.textContent,
+    last: view.lastChild?.textContent,
+    captioned: [...view.querySelectorAll("table")].every(
+      (table) =>
+        table.caption?.textContent &&
+        [...table.tHead.rows[0].cells].every(
+          (cell) => cell.tagName === "TH" && cell.scope === "col",
+        ),
+    ),
+    tables: view.querySelectorAll("table").length,
+    wide: document.documentElement.scrollWidth > innerWidth,
+    tablesFit: [...view.querySelectorAll(".working-table")]
+      .filter((box) => box.scrollWidth > box.clientWidth)
+      .map(
+        (box) =>
+          `${box.scrollWidth} > ${box.clientWidth}: ${box.querySelector("caption").textContent}`,
+      ),
+  };
 });
 
 // Runs each command line as if typed, and returns what the page shows.
@@ -115,8 +159,10 @@ const typeEach = String((lines) => {
   return lines.map((line) => {
     field.value = line;
     field.dispatchEvent(new Event("input"));
-    return { output: document.getElementById("output").textContent,
-             status: document.getElementById("status").textContent };
+    return {
+      output: document.getElementById("output").textContent,
+      status: document.getElementById("status").textContent,
+    };
   });
 });
 
@@ -150,9 +196,11 @@ const firstAnswer = String(() => {
   range.setStart(text, text.textContent.indexOf("\n") - 1);
   range.setEnd(text, text.textContent.indexOf("\n"));
   const answer = range.getBoundingClientRect();
-  return { inView: answer.bottom <= innerHeight && answer.right <= innerWidth,
-           cut: output.scrollWidth > output.clientWidth,
-           wide: document.documentElement.scrollWidth > innerWidth };
+  return {
+    inView: answer.bottom <= innerHeight && answer.right <= innerWidth,
+    cut: output.scrollWidth > output.clientWidth,
+    wide: document.documentElement.scrollWidth > innerWidth,
+  };
 });
 
 // Types line into the command line; returns the boxes, whether the note
@@ -162,8 +210,13 @@ const boxesAfter = String((line) => {
   field.value = line;
   field.dispatchEvent(new Event("input"));
   const box = (id) => document.getElementById(id);
-  return [box("guided-number").value, box("guided-from").value, box("guided-to").value,
-          !box("guided-note").hidden, box("guided-from").getAttribute("aria-invalid")];
+  return [
+    box("guided-number").value,
+    box("guided-from").value,
+    box("guided-to").value,
+    !box("guided-note").hidden,
+    box("guided-from").getAttribute("aria-invalid"),
+  ];
 });
 
 // FF in the Number box and from in the From box; returns aria-invalid,
@@ -177,8 +230,11 @@ const fromMarked = String((from) => {
   document.getElementById("guided-to").value = "common";
   set("guided-number", "FF");
   set("guided-from", from);
-  return [document.getElementById("guided-from").getAttribute("aria-invalid"),
-          document.getElementById("guided-from-error").hidden, document.getElementById("command").value];
+  return [
+    document.getElementById("guided-from").getAttribute("aria-invalid"),
+    document.getElementById("guided-from-error").hidden,
+    document.getElementById("command").value,
+  ];
 });
 
 // 255 in the Number box, then keys typed in the To list, one at a time;
@@ -190,7 +246,8 @@ const typeInTo = String((keys) => {
   number.dispatchEvent(new Event("input"));
   const to = document.getElementById("guided-to");
   to.focus();
-  for (const key of keys) to.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+  for (const key of keys)
+    to.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
   return document.getElementById("command").value;
 });
 
@@ -207,63 +264,98 @@ const typeNumber = String((number) => {
   range.setStart(text, 0);
   range.setEnd(text, text.textContent.indexOf("\n"));
   const lines = range.getClientRects();
-  return { answerInView: lines[lines.length - 1].bottom - view.offsetTop <= view.height,
-           boxInView: box.getBoundingClientRect().top - view.offsetTop >= 0 };
+  return {
+    answerInView: lines[lines.length - 1].bottom - view.offsetTop <= view.height,
+    boxInView: box.getBoundingClientRect().top - view.offsetTop >= 0,
+  };
 });
 
 const engines = [];
 after(() => Promise.all(engines.map((engine) => engine.close())));
 
-for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
+for (const [name, start] of [
+  ["Firefox ESR", firefox],
+  ["WebKitGTK", webkit],
+]) {
   test(`${name}: typed command lines, the guided row and the hints`, async () => {
     const engine = await start();
     engines.push(engine);
     await engine.open(`${pageUrl}#`);
-    for (let i = 0; !(await engine.evaluate(String(() => document.getElementById("status").textContent)));
-         ++i) {
+    for (
+      let i = 0;
+      !(await engine.evaluate(String(() => document.getElementById("status").textContent)));
+      ++i
+    ) {
       assert.ok(i < 100, "the page never showed a first result");
       await sleep(50);
     }
 
     const r = randomSource(11);
     // The field holds one line: vectors with a line break in a word stay out.
-    const vectors = [...edgeCaseVectors().slice(0, 100), ...generatedVectors(220, 17)]
-      .filter((args) => !args.some((arg) => /[\r\n]/.test(arg)));
+    const vectors = [...edgeCaseVectors().slice(0, 100), ...generatedVectors(220, 17)].filter(
+      (args) => !args.some((arg) => /[\r\n]/.test(arg)),
+    );
     const lines = vectors.map((args) => commandLine(args, r));
     const shown = await engine.evaluate(typeEach, lines);
     let differing = 0;
     for (const [i, args] of vectors.entries()) {
       const native = runNative(args);
       if (shown[i].output !== native.output || shown[i].status !== String(native.status)) {
-        if (++differing <= 5) console.log(`${name} ${JSON.stringify(lines[i])}: ${JSON.stringify(shown[i])}`);
+        if (++differing <= 5)
+          console.log(`${name} ${JSON.stringify(lines[i])}: ${JSON.stringify(shown[i])}`);
       }
     }
-    assert.equal(differing, 0, `${differing} of ${vectors.length} lines differ from the native command`);
+    assert.equal(
+      differing,
+      0,
+      `${differing} of ${vectors.length} lines differ from the native command`,
+    );
 
-    assert.deepEqual(await engine.evaluate(guide, { number: "FF", from: "16", to: "10" }),
-                     ["#16 FF =10", "FF base 16 = 255 base 10\n"]);
+    assert.deepEqual(await engine.evaluate(guide, { number: "FF", from: "16", to: "10" }), [
+      "#16 FF =10",
+      "FF base 16 = 255 base 10\n",
+    ]);
     assert.match(await engine.evaluate(hintOf, "255"), /Add an output base, such as =16/);
     assert.match(await engine.evaluate(hintOf, "255 to hex"), /“hex” is written =16/);
     for (const [line, hint, wrong] of HINT_ROWS) {
-      const said = await engine.evaluate(hintOf, line) ?? "";
+      const said = (await engine.evaluate(hintOf, line)) ?? "";
       assert.match(said, hint, line);
       if (wrong) assert.doesNotMatch(said, wrong, line);
     }
 
     // The boxes: what the line holds, or empty; a From base that is none, marked.
-    assert.deepEqual(await engine.evaluate(boxesAfter, "#8 17 =2-36"), ["17", "8", "all", false, "false"]);
-    assert.deepEqual(await engine.evaluate(boxesAfter, "10 =16 20 =2"), ["", "10", "common", true, "false"]);
+    assert.deepEqual(await engine.evaluate(boxesAfter, "#8 17 =2-36"), [
+      "17",
+      "8",
+      "all",
+      false,
+      "false",
+    ]);
+    assert.deepEqual(await engine.evaluate(boxesAfter, "10 =16 20 =2"), [
+      "",
+      "10",
+      "common",
+      true,
+      "false",
+    ]);
     assert.deepEqual(await engine.evaluate(fromMarked, "40"), ["true", false, "FF =2 =8 =10 =16"]);
-    assert.deepEqual(await engine.evaluate(fromMarked, "16"), ["false", true, "#16 FF =2 =8 =10 =16"]);
+    assert.deepEqual(await engine.evaluate(fromMarked, "16"), [
+      "false",
+      true,
+      "#16 FF =2 =8 =10 =16",
+    ]);
     // Digits typed in the To list select the base they make.
     assert.equal(await engine.evaluate(typeInTo, ["1", "6"]), "255 =16");
-    await sleep(1100);  // a pause: the next keys make a new number
+    await sleep(1100); // a pause: the next keys make a new number
     assert.equal(await engine.evaluate(typeInTo, ["2"]), "255 =2");
 
     // Arrow steps through the To list settle into one history entry, and
     // Back brings the line and the boxes back together.
-    const boxesNow = String(() => ["guided-number", "guided-from", "guided-to", "command"]
-      .map((id) => document.getElementById(id).value));
+    const boxesNow = String(() =>
+      ["guided-number", "guided-from", "guided-to", "command"].map(
+        (id) => document.getElementById(id).value,
+      ),
+    );
     await engine.open(`${pageUrl}#${encodeURIComponent("255 =2 =8 =10 =16")}`);
     await sleep(300);
     await engine.evaluate(String(() => document.getElementById("guided-to").focus()));
@@ -277,10 +369,20 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     // On a fresh page the example is selected, so that typing replaces it.
     await engine.open(pageUrl.replace(/#.*$/, ""));
     await sleep(500);
-    assert.deepEqual(await engine.evaluate(String(() => {
-      const field = document.getElementById("command");
-      return [field.value, field.selectionStart, field.selectionEnd, document.activeElement === field];
-    })), ["255 =16", 0, 7, true]);
+    assert.deepEqual(
+      await engine.evaluate(
+        String(() => {
+          const field = document.getElementById("command");
+          return [
+            field.value,
+            field.selectionStart,
+            field.selectionEnd,
+            document.activeElement === field,
+          ];
+        }),
+      ),
+      ["255 =16", 0, 7, true],
+    );
 
     // A phone: the first answer in view, no line cut, nothing sideways.
     await engine.phone();
@@ -288,8 +390,11 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     await sleep(500);
     assert.deepEqual(await engine.evaluate(firstAnswer), { inView: true, cut: false, wide: false });
     // Its longest words, of 36 characters, are answers of 31 places: each fits one row.
-    assert.deepEqual(await engine.evaluate(String(wordsBroken), 35), [],
-                   "a number of 31 places broken across rows");
+    assert.deepEqual(
+      await engine.evaluate(String(wordsBroken), 35),
+      [],
+      "a number of 31 places broken across rows",
+    );
 
     // The working, opened by keyboard, on the phone: every table fits its
     // box, and the page its width.
@@ -300,10 +405,16 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     await sleep(300);
     const working = await engine.evaluate(workingShown);
     assert.deepEqual(working, {
-      open: true, first: "Line 1: change 14 8/13 from base 10 into base 2.",
-      last: "Check: 1110.1001110110001001110110001001110 in base 2 is 14.6153846150… in base 10; the input " +
-            "was 14.6153846153… The 31 digits shown are a little less, because the rest was cut off.",
-      captioned: true, tables: 4, wide: false, tablesFit: [] });
+      open: true,
+      first: "Line 1: change 14 8/13 from base 10 into base 2.",
+      last:
+        "Check: 1110.1001110110001001110110001001110 in base 2 is 14.6153846150… in base 10; the input " +
+        "was 14.6153846153… The 31 digits shown are a little less, because the rest was cut off.",
+      captioned: true,
+      tables: 4,
+      wide: false,
+      tablesFit: [],
+    });
     for (const line of ["200000000/4294967295 =36", "429496730/429496731 =10", "#16 --5 =10"]) {
       await engine.open(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
       await sleep(500);
@@ -312,16 +423,22 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     }
 
     // axe-core, with Help and the working open, on the phone and on a desk.
-    const axe = readFileSync(join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
-                             "utf8");
+    const axe = readFileSync(
+      join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
+      "utf8",
+    );
     for (const height of [740, 0]) {
       if (height) await engine.phone(height);
       else await engine.desk();
       await engine.open(`${pageUrl}#${encodeURIComponent("'14 8/13' =3\nworking=1")}`);
       await sleep(500);
       await engine.evaluate(String(() => (document.getElementById("help-box").open = true)));
-      const violations = await engine.settle(axe, "axe.run(document).then((result) => " +
-        "result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`))");
+      const violations = await engine.settle(
+        axe,
+        "axe.run(document).then((result) => " +
+          // biome-ignore lint/suspicious/noTemplateCurlyInString: the source of a template that runs in the page
+          "result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`))",
+      );
       assert.deepEqual(violations, [], `axe-core, ${height ? "phone" : "desk"}`);
     }
     await engine.evaluate(String(() => (document.getElementById("help-box").open = false)));
@@ -330,6 +447,9 @@ for (const [name, start] of [["Firefox ESR", firefox], ["WebKitGTK", webkit]]) {
     await engine.phone(420);
     await engine.open(`${pageUrl}#`);
     await sleep(500);
-    assert.deepEqual(await engine.evaluate(typeNumber, "255"), { answerInView: true, boxInView: true });
+    assert.deepEqual(await engine.evaluate(typeNumber, "255"), {
+      answerInView: true,
+      boxInView: true,
+    });
   });
 }

@@ -19,10 +19,19 @@ export const HINT_ROWS = [
   ["=16", /Write a number before the output base/],
   ["#16", /Write a number after #16/],
   ["-5 =2", /The minus sign is dropped/],
-  ["14 8/13 =3", /“14 8\/13” is two numbers here, 14 and 8\/13\. For the mixed number, put it in quotes: '14 8\/13'/],
+  [
+    "14 8/13 =3",
+    /“14 8\/13” is two numbers here, 14 and 8\/13\. For the mixed number, put it in quotes: '14 8\/13'/,
+  ],
   ["255 =2,8,16", /One base per “=”: write =2 =8 =16\./],
-  ["1,000 =16", /A comma is a point here, so “1,000” is 1\.000\. If you meant 1000, write it with no comma/],
-  ["1 000 000 =16", /“1 000 000” is 3 numbers here\. If you meant 1000000, write it with no spaces/],
+  [
+    "1,000 =16",
+    /A comma is a point here, so “1,000” is 1\.000\. If you meant 1000, write it with no comma/,
+  ],
+  [
+    "1 000 000 =16",
+    /“1 000 000” is 3 numbers here\. If you meant 1000000, write it with no spaces/,
+  ],
   ["#hex FF", /Write #16, not #hex/, /Bases run/],
   ["1/0", /“1\/0”: a denominator cannot be 0/],
   ["99999999999", /“99999999999” is too big: the largest number is 4294967295/],

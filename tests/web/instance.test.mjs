@@ -20,13 +20,27 @@ const failures = {
   "a rejected number": () => assert.equal(run(["abc", "=2"]).stderr, "Invalid number: abc\n"),
   "a bad base, which exits": () => assert.equal(run(["5", "=99"]).status, 1),
   "bad places, which exit": () => assert.equal(run(["*99", "5", "=2"]).status, 1),
-  "an onWrite that throws": () => assert.throws(() => run(["7", "=2-36"], {
-    onWrite() { throw new Error("the caller's own"); },
-  }), /the caller's own/),
+  "an onWrite that throws": () =>
+    assert.throws(
+      () =>
+        run(["7", "=2-36"], {
+          onWrite() {
+            throw new Error("the caller's own");
+          },
+        }),
+      /the caller's own/,
+    ),
   // What reaches the host from a trap: a RuntimeError out of the module's call.
-  "a trap": () => assert.throws(() => run(["7", "=2-36"], {
-    onWrite() { throw new WebAssembly.RuntimeError("unreachable"); },
-  }), WebAssembly.RuntimeError),
+  "a trap": () =>
+    assert.throws(
+      () =>
+        run(["7", "=2-36"], {
+          onWrite() {
+            throw new WebAssembly.RuntimeError("unreachable");
+          },
+        }),
+      WebAssembly.RuntimeError,
+    ),
   "a working cut short": () => assert.equal(working(["5", "6", "=2"], 0).value, "101"),
 };
 
@@ -44,7 +58,8 @@ test("every vector of the edge-case table, after a failed run of each kind, is t
       try {
         assert.deepEqual({ stdout, stderr, output, status }, natives[i]);
       } catch (error) {
-        if (++differing <= 3) console.log(`after ${kind}, tarvex ${JSON.stringify(args)}:\n${error.message}`);
+        if (++differing <= 3)
+          console.log(`after ${kind}, tarvex ${JSON.stringify(args)}:\n${error.message}`);
       }
     });
     assert.equal(differing, 0, `after ${kind}, ${differing} of ${vectors.length} vectors differ`);
@@ -77,15 +92,26 @@ test("a run or a working called from inside onWrite is right, and so is the run 
   });
   const native = runNative(outer);
   assert.ok(calls > 3, `only ${calls} writes`);
-  assert.deepEqual({ stdout: Buffer.concat(written[1]).toString(), stderr: Buffer.concat(written[2]).toString(), status },
-                   { stdout: native.stdout, stderr: native.stderr, status: native.status });
+  assert.deepEqual(
+    {
+      stdout: Buffer.concat(written[1]).toString(),
+      stderr: Buffer.concat(written[2]).toString(),
+      status,
+    },
+    { stdout: native.stdout, stderr: native.stderr, status: native.status },
+  );
 });
 
 test("memory stays bounded over 1,000,000 calls, a third of which exit early", () => {
   const before = process.memoryUsage().rss;
   for (let i = 0; i < 1000000; ++i) {
     const kind = i % 3;
-    const result = kind === 0 ? run([String(i), "=16"]) : kind === 1 ? run([String(i), "=99"]) : run([`${i}.5`, "=2"]);
+    const result =
+      kind === 0
+        ? run([String(i), "=16"])
+        : kind === 1
+          ? run([String(i), "=99"])
+          : run([`${i}.5`, "=2"]);
     if (kind === 0 && result.stdout !== `${i} base 10 = ${i.toString(16).toUpperCase()} base 16\n`)
       assert.fail(`call ${i}: ${JSON.stringify(result)}`);
     if (kind === 1 && result.status !== 1) assert.fail(`call ${i}: ${JSON.stringify(result)}`);
@@ -95,12 +121,14 @@ test("memory stays bounded over 1,000,000 calls, a third of which exit early", (
 });
 
 test("an instance grown past its limit by big arguments is let go, and the next call gets a small one", () => {
-  const compiled = new WebAssembly.Module(readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")));
+  const compiled = new WebAssembly.Module(
+    readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")),
+  );
   const command = host.hostOf(compiled);
   let text = "";
   const sink = {
     terminal: false,
-    write(fd, memory, at, length) {
+    write(_fd, memory, at, length) {
       text += Buffer.from(memory.subarray(at, at + length));
       return length;
     },
@@ -118,8 +146,11 @@ test("an instance grown past its limit by big arguments is let go, and the next 
 
 // A script in a child process of its own, where a fault could end Node.
 function inChild(script) {
-  const child = spawnSync(process.execPath, ["--input-type=module", "-e", script],
-                          { encoding: "utf8", timeout: 120000, killSignal: "SIGKILL" });
+  const child = spawnSync(process.execPath, ["--input-type=module", "-e", script], {
+    encoding: "utf8",
+    timeout: 120000,
+    killSignal: "SIGKILL",
+  });
   return { status: child.status, signal: child.signal, stdout: child.stdout, stderr: child.stderr };
 }
 
@@ -132,9 +163,12 @@ test("arguments of more than 512 MiB in all get a tarvex: error, in a child proc
     // Refused before any of them is encoded: the 300 MiB text alone is held.
     console.log(process.resourceUsage().maxRSS < 600 * 1024 ? "small" : "encoded");`);
   assert.deepEqual(child, {
-    status: 0, signal: null, stderr: "",
-    stdout: "RangeError tarvex: the arguments come to more than 512 MiB, more than any command line holds\n" +
-            "5 base 10 = 101 base 2\nsmall\n",
+    status: 0,
+    signal: null,
+    stderr: "",
+    stdout:
+      "RangeError tarvex: the arguments come to more than 512 MiB, more than any command line holds\n" +
+      "5 base 10 = 101 base 2\nsmall\n",
   });
 });
 
@@ -145,9 +179,13 @@ test("the working of a huge run gets a tarvex: error early, in a child process",
     try { working([...numbers, "=2-36"]); console.log("taken"); } catch (error) { console.log(error.name, error.message); }
     console.log(working([...numbers, "=2-36"], 3499999).value);`);
   assert.deepEqual(child, {
-    status: 0, signal: null, stderr: "",
-    stdout: "RangeError tarvex: the working of every line would pass 16 MiB; " +
-            "ask for one line at a time with working(args, line)\n" + `${(99999 * 7919).toString(36).toUpperCase()}\n`,
+    status: 0,
+    signal: null,
+    stderr: "",
+    stdout:
+      "RangeError tarvex: the working of every line would pass 16 MiB; " +
+      "ask for one line at a time with working(args, line)\n" +
+      `${(99999 * 7919).toString(36).toUpperCase()}\n`,
   });
 });
 
@@ -170,29 +208,73 @@ function changing(words, at, reads) {
     },
   });
 }
-const getterThatThrows = () => Object.defineProperty(["5", "=16"], 1, {
-  get() { throw new Error("the caller's getter"); },
-});
+const getterThatThrows = () =>
+  Object.defineProperty(["5", "=16"], 1, {
+    get() {
+      throw new Error("the caller's getter");
+    },
+  });
 const nested = { toString: () => run(["1", "=2"]).stdout };
 
 // Made afresh for each test, as the Proxies count their reads.
 const hostileCases = () => [
-  ["an own join that returns less", withJoin(Array(21).fill("x"), () => "1\0=2"), Array(21).fill("x")],
-  ["an own join that returns more", withJoin(Array(20).fill("x"), () => "9".repeat(300000)), Array(20).fill("x")],
-  ["an own join that adds a NUL", withJoin(["5", ...Array(19).fill("7"), "=2"], () => "5\0=16"),
-   ["5", ...Array(19).fill("7"), "=2"]],
+  [
+    "an own join that returns less",
+    withJoin(Array(21).fill("x"), () => "1\0=2"),
+    Array(21).fill("x"),
+  ],
+  [
+    "an own join that returns more",
+    withJoin(Array(20).fill("x"), () => "9".repeat(300000)),
+    Array(20).fill("x"),
+  ],
+  [
+    "an own join that adds a NUL",
+    withJoin(["5", ...Array(19).fill("7"), "=2"], () => "5\0=16"),
+    ["5", ...Array(19).fill("7"), "=2"],
+  ],
   ["a short own join", withJoin(["3", "=2"], () => "3\0=16"), ["3", "=2"]],
-  ["an own toString and join on a word list", Object.assign(["8", "=2"], { toString: () => "8 =16", join: () => "8" }),
-   ["8", "=2"]],
-  ["an element that gains a NUL after its first read", changing(["5", "=16"], 0, ["5", "5\0=2"]), ["5", "=16"]],
-  ["an element that changes after its first read", changing(["5", "=16"], 1, ["=16", "=2"]), ["5", "=16"]],
-  ["a length that grows after its first read", changing(["5", "=16"], "length", [2, 3]), ["5", "=16"]],
-  ["a length that shrinks after its first read", changing(["5", "6", "=16"], "length", [3, 1]), ["5", "6", "=16"]],
-  ["a length that is not a number", changing(["5"], "length", ["2", "2"]),
-   /^TypeError: tarvex: run\(\) takes an array of strings, not one whose length is the string "2"$/],
+  [
+    "an own toString and join on a word list",
+    Object.assign(["8", "=2"], { toString: () => "8 =16", join: () => "8" }),
+    ["8", "=2"],
+  ],
+  [
+    "an element that gains a NUL after its first read",
+    changing(["5", "=16"], 0, ["5", "5\0=2"]),
+    ["5", "=16"],
+  ],
+  [
+    "an element that changes after its first read",
+    changing(["5", "=16"], 1, ["=16", "=2"]),
+    ["5", "=16"],
+  ],
+  [
+    "a length that grows after its first read",
+    changing(["5", "=16"], "length", [2, 3]),
+    ["5", "=16"],
+  ],
+  [
+    "a length that shrinks after its first read",
+    changing(["5", "6", "=16"], "length", [3, 1]),
+    ["5", "6", "=16"],
+  ],
+  [
+    "a length that is not a number",
+    changing(["5"], "length", ["2", "2"]),
+    /^TypeError: tarvex: run\(\) takes an array of strings, not one whose length is the string "2"$/,
+  ],
   ["a getter that throws", getterThatThrows(), /^Error: the caller's getter$/],
-  ["an element whose toString calls run()", ["5", nested, "=2"], /^TypeError: tarvex: argument 2 is an object, not a string$/],
-  ["an iterable that yields a NUL", new Set(["5", "\0"]), /^RangeError: tarvex: argument 2 holds a NUL character/],
+  [
+    "an element whose toString calls run()",
+    ["5", nested, "=2"],
+    /^TypeError: tarvex: argument 2 is an object, not a string$/,
+  ],
+  [
+    "an iterable that yields a NUL",
+    new Set(["5", "\0"]),
+    /^RangeError: tarvex: argument 2 holds a NUL character/,
+  ],
 ];
 
 test("hostile argument arrays are taken once: run() gives what their first reads held, or a tarvex: error", () => {
@@ -209,9 +291,16 @@ test("hostile argument arrays are taken once: run() gives what their first reads
     }
     if (expected instanceof RegExp) assert.match(String(result), expected, name);
     else assert.deepEqual(result, runNative(expected), name);
-    assert.ok(!JSON.stringify(result).includes("SECRET") && !JSON.stringify(result).includes("T-1234"), name);
+    assert.ok(
+      !JSON.stringify(result).includes("SECRET") && !JSON.stringify(result).includes("T-1234"),
+      name,
+    );
     const { stdout, stderr, output, status } = run(plain);
-    assert.deepEqual({ stdout, stderr, output, status }, plainNative, `the plain call after ${name}`);
+    assert.deepEqual(
+      { stdout, stderr, output, status },
+      plainNative,
+      `the plain call after ${name}`,
+    );
   }
 });
 
@@ -224,7 +313,8 @@ test("hostile argument arrays are taken once by working() too", () => {
     } catch (error) {
       result = `${error.name}: ${error.message}`;
     }
-    if (expected instanceof RegExp) assert.match(String(result), new RegExp(expected.source.replace("run", "working")), name);
+    if (expected instanceof RegExp)
+      assert.match(String(result), new RegExp(expected.source.replace("run", "working")), name);
     else assert.deepEqual(result, working(expected), name);
     assert.ok(!JSON.stringify(result).includes("SECRET"), name);
     assert.equal(working(["5", "=2"], 0).value, "101", `the plain working after ${name}`);

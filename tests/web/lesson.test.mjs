@@ -17,10 +17,29 @@ const GOLDEN = fileURLToPath(new URL("lessons.txt", import.meta.url));
 
 // One row a case: the command line, and which of its result lines.
 const CASES = [
-  ["0.1 =2"], ["0.1 =3"], ["'14 8/13' =3"], ["#16 FF.8 =10"], ["#16 0.C =10"], ["0.625 =2"], ["255 =16"],
-  ["1/7 =2"], ["7/2 =2"], ["3+5 =2"], ["0.999999999 =16"], ["200000000/4294967295 =36"],
-  ["429496730/429496731 =10"], ["3.-5 =7"], ["#16 --5 =10"], ["4294967295+1 =2"], ["7/7 =2"],
-  ["#16 1A.C8 =3"], ["*3 0.1 =3"], ["#2 1011.011 =16"], ["12 0.5 =2", 1], ["1/3 =3"], ["'3 -1/3' =2"],
+  ["0.1 =2"],
+  ["0.1 =3"],
+  ["'14 8/13' =3"],
+  ["#16 FF.8 =10"],
+  ["#16 0.C =10"],
+  ["0.625 =2"],
+  ["255 =16"],
+  ["1/7 =2"],
+  ["7/2 =2"],
+  ["3+5 =2"],
+  ["0.999999999 =16"],
+  ["200000000/4294967295 =36"],
+  ["429496730/429496731 =10"],
+  ["3.-5 =7"],
+  ["#16 --5 =10"],
+  ["4294967295+1 =2"],
+  ["7/7 =2"],
+  ["#16 1A.C8 =3"],
+  ["*3 0.1 =3"],
+  ["#2 1011.011 =16"],
+  ["12 0.5 =2", 1],
+  ["1/3 =3"],
+  ["'3 -1/3' =2"],
 ];
 
 function lessonOfCase([line, index = 0]) {
@@ -29,20 +48,27 @@ function lessonOfCase([line, index = 0]) {
   return { w, blocks: lessonOf(w, words[w.argument], index) };
 }
 
-const textOf = (line) => `=== tarvex ${line[0]}${line[1] ? ` (line ${line[1] + 1})` : ""}\n${lessonText(lessonOfCase(line).blocks)}\n`;
+const textOf = (line) =>
+  `=== tarvex ${line[0]}${line[1] ? ` (line ${line[1] + 1})` : ""}\n${lessonText(lessonOfCase(line).blocks)}\n`;
 
 test("each case's working reads word for word as held", () => {
   const texts = CASES.map(textOf);
   if (process.env.TARVEX_UPDATE_LESSONS) writeFileSync(GOLDEN, texts.join("\n"));
   const held = readFileSync(GOLDEN, "utf8").split(/\n(?==== tarvex )/);
   assert.equal(held.length, CASES.length, "one held text per case");
-  texts.forEach((text, i) => assert.equal(`${held[i].trimEnd()}\n`, text));
+  texts.forEach((text, i) => {
+    assert.equal(`${held[i].trimEnd()}\n`, text);
+  });
 });
 
 // The sentences of a lesson: its paragraphs, captions, notes and the
 // sentences under its tables.
-const sentencesOf = (blocks) => blocks.flatMap((b) => (b.kind === "table"
-  ? [b.caption, b.order, ...b.rows.map((r) => r.note).filter(Boolean)] : [b.text]));
+const sentencesOf = (blocks) =>
+  blocks.flatMap((b) =>
+    b.kind === "table"
+      ? [b.caption, b.order, ...b.rows.map((r) => r.note).filter(Boolean)]
+      : [b.text],
+  );
 
 // Syllables by the usual rule of thumb: groups of vowels, less a silent e;
 // a number is read as one word.
@@ -59,7 +85,9 @@ export function readingGrade(texts) {
   let sentences = 0;
   let words = 0;
   let syllableCount = 0;
-  for (const sentence of texts.flatMap((t) => t.split(/(?<=[.!?])\s+/)).filter((s) => /\w/.test(s))) {
+  for (const sentence of texts
+    .flatMap((t) => t.split(/(?<=[.!?])\s+/))
+    .filter((s) => /\w/.test(s))) {
     ++sentences;
     for (const word of sentence.match(/[\w'’⁰¹²³⁴⁵⁶⁷⁸⁹⁻./]+/g) ?? []) {
       ++words;
@@ -70,13 +98,25 @@ export function readingGrade(texts) {
 }
 
 test("every case reads at grade 9 or below, and none uses a phrase that lost learners", () => {
-  const LOST = [/kept so/, /not reduced/, /Cut: not written/, /prime factor/, /less the cut/, /whole units?\b/,
-                /within 32 bits/, /lowest terms/, /modulo/, /\bless \d+\/\(/, /read back/];
+  const LOST = [
+    /kept so/,
+    /not reduced/,
+    /Cut: not written/,
+    /prime factor/,
+    /less the cut/,
+    /whole units?\b/,
+    /within 32 bits/,
+    /lowest terms/,
+    /modulo/,
+    /\bless \d+\/\(/,
+    /read back/,
+  ];
   for (const line of CASES) {
     const sentences = sentencesOf(lessonOfCase(line).blocks);
     const grade = readingGrade(sentences);
     assert.ok(grade <= 9, `${line[0]}: grade ${grade.toFixed(1)}`);
-    for (const phrase of LOST) assert.ok(!sentences.some((s) => phrase.test(s)), `${line[0]}: ${phrase}`);
+    for (const phrase of LOST)
+      assert.ok(!sentences.some((s) => phrase.test(s)), `${line[0]}: ${phrase}`);
   }
 });
 
@@ -86,7 +126,10 @@ test("the answer and the check agree with the module's own value and records", (
     const answer = blocks.find((b) => b.kind === "answer").text;
     // The answer written out, brackets taken away, begins with the digits the line shows.
     const written = answer.match(/ = (\S+?)…? in base/)[1].replace(/[()]/g, "");
-    assert.ok(written.startsWith(w.value) || w.value.startsWith(written), `${line[0]}: ${written} ${w.value}`);
+    assert.ok(
+      written.startsWith(w.value) || w.value.startsWith(written),
+      `${line[0]}: ${written} ${w.value}`,
+    );
     // The multiplication rows give the digits of the value after its point, in order.
     const table = blocks.find((b) => b.kind === "table" && b.heads[1] === "Multiply");
     if (table) {
@@ -103,32 +146,64 @@ test("the answer and the check agree with the module's own value and records", (
 // a sentence once said what did not hold: each row a command line and
 // sentences its lesson must hold word for word.
 const TRUE_SENTENCES = [
-  ["*31 1/4294198425 =30", "Check: 0.00000052NINEOQFIOHPR8A49PBSH89R in base 30 is " +
-    "0.0000000002328723316971548654042459623881… in base 10; the input was 0.0000000002328723316971548654042459623881… " +
-    "They first differ at the 46th decimal. The 31 digits shown are a little less, because the rest was cut off."],
-  ["4294965804+0/1", "The top of the fraction is 0, so it is 0 in every base.",
-   "Check: the answer is 4294965804, the same as the input."],
-  ["#32 2+0/3 =30", "The top of the fraction is 0, so it is 0 in every base.",
-   "Check: 2 in base 30 is 2 in base 10, and so is 2+0/3 in base 32."],
-  ["*31 #17 '347 4/1' =18", "4/1 = 4, so the whole part is 942 + 4 = 946.",
-   "Check: 2GA in base 18 is 946 in base 10, and so is 347 4/1 in base 17."],
+  [
+    "*31 1/4294198425 =30",
+    "Check: 0.00000052NINEOQFIOHPR8A49PBSH89R in base 30 is " +
+      "0.0000000002328723316971548654042459623881… in base 10; the input was 0.0000000002328723316971548654042459623881… " +
+      "They first differ at the 46th decimal. The 31 digits shown are a little less, because the rest was cut off.",
+  ],
+  [
+    "4294965804+0/1",
+    "The top of the fraction is 0, so it is 0 in every base.",
+    "Check: the answer is 4294965804, the same as the input.",
+  ],
+  [
+    "#32 2+0/3 =30",
+    "The top of the fraction is 0, so it is 0 in every base.",
+    "Check: 2 in base 30 is 2 in base 10, and so is 2+0/3 in base 32.",
+  ],
+  [
+    "*31 #17 '347 4/1' =18",
+    "4/1 = 4, so the whole part is 942 + 4 = 946.",
+    "Check: 2GA in base 18 is 946 in base 10, and so is 347 4/1 in base 17.",
+  ],
   ["4/1 =2", "4/1 = 4, so the whole part is 4."],
-  ["'4294967295 4/3' =2", "Check: 0.010101010 in base 2 is 0.33203125 in base 10; the command went on with " +
-    "0.333333333… The 9 digits shown are a little less, because the rest was cut off."],
-  ["'4294967295 5/4' =2", "Check: 0.01 in base 2 is 0.25 in base 10. That is 0.25, what the command went on with after the wrap."],
-  ["--5 =16", "You typed -5. A minus sign inside a number is not a minus here: the command takes 2³² − 5, which is 4294967291.",
-   "Check: FFFFFFFB in base 16 is 4294967291 in base 10, the number the command took, as above."],
-  ["#2 1/1010100000", "The digits repeat in a block of 6 digits, from digit 6 on. The block ends at digit 11, past the 9 digits shown.",
-   "Check: the answer is 0.001488095; the input was 0.0014880952… The 9 digits shown are a little less, because the rest was cut off."],
+  [
+    "'4294967295 4/3' =2",
+    "Check: 0.010101010 in base 2 is 0.33203125 in base 10; the command went on with " +
+      "0.333333333… The 9 digits shown are a little less, because the rest was cut off.",
+  ],
+  [
+    "'4294967295 5/4' =2",
+    "Check: 0.01 in base 2 is 0.25 in base 10. That is 0.25, what the command went on with after the wrap.",
+  ],
+  [
+    "--5 =16",
+    "You typed -5. A minus sign inside a number is not a minus here: the command takes 2³² − 5, which is 4294967291.",
+    "Check: FFFFFFFB in base 16 is 4294967291 in base 10, the number the command took, as above.",
+  ],
+  [
+    "#2 1/1010100000",
+    "The digits repeat in a block of 6 digits, from digit 6 on. The block ends at digit 11, past the 9 digits shown.",
+    "Check: the answer is 0.001488095; the input was 0.0014880952… The 9 digits shown are a little less, because the rest was cut off.",
+  ],
   ["429496730/858993460 =10", "Check: the answer is 0.5, the same as the input."],
   ["#16 FF =10", "Check: the answer is 255, the value of FF in base 16."],
-  ["#16 0/5 =10", "The top of the fraction is 0, so it is 0 in every base.", "Check: the answer is 0, the value of 0/5 in base 16."],
+  [
+    "#16 0/5 =10",
+    "The top of the fraction is 0, so it is 0 in every base.",
+    "Check: the answer is 0, the value of 0/5 in base 16.",
+  ],
 ];
 
 test("where a rule of the command changes the number, each sentence says what the command did", () => {
   for (const [line, ...expected] of TRUE_SENTENCES) {
     const sentences = sentencesOf(lessonOfCase([line]).blocks).flatMap((s) => s.split("\n"));
-    for (const sentence of expected) assert.ok(sentences.some((s) => s.includes(sentence)), `${line}:\n${sentence}\nnot in:\n${sentences.join("\n")}`);
+    for (const sentence of expected)
+      assert.ok(
+        sentences.some((s) => s.includes(sentence)),
+        `${line}:\n${sentence}\nnot in:\n${sentences.join("\n")}`,
+      );
   }
 });
 
@@ -150,7 +225,15 @@ function modelNumber(r) {
   const base = r.pick([2, 3, 8, 10, 10, 12, 16, 30, 36, 2 + r.below(35)]);
   const digitsOf = (value) => value.toString(base).toUpperCase();
   const fieldOf = (largest) => {
-    const value = r.pick([0, 1, base - 1, r.below(1000), r.below(largest + 1), largest, largest - r.below(5)]);
+    const value = r.pick([
+      0,
+      1,
+      base - 1,
+      r.below(1000),
+      r.below(largest + 1),
+      largest,
+      largest - r.below(5),
+    ]);
     const minus = r.next() < 0.08 && value !== 0;
     return { text: `${minus ? "-" : ""}${digitsOf(Math.max(0, value))}`, minus };
   };
@@ -201,7 +284,7 @@ function modelNumber(r) {
   // The reader drops a minus that starts the number: a first field's own
   // minus comes after it.
   if (firstMinus || r.next() < 0.05) text = `-${text}`;
-  const converted = { n: ((w + n / d) % TWO_32N) * d + n % d, d };
+  const converted = { n: ((w + n / d) % TWO_32N) * d + (n % d), d };
   const typed = minus ? null : { n: w * d + n, d };
   return { text, base, form, converted, typed, field: { whole: w, numerator: n } };
 }
@@ -221,7 +304,8 @@ function cutDecimal(x, k) {
   return `${whole}${digits ? `.${digits}` : ""}${rest === 0n ? "" : "…"}`;
 }
 function firstDecimalApart(a, b) {
-  for (let k = 0; k < 200; ++k) if (cutDecimal(a, k).replace("…", "") !== cutDecimal(b, k).replace("…", "")) return k;
+  for (let k = 0; k < 200; ++k)
+    if (cutDecimal(a, k).replace("…", "") !== cutDecimal(b, k).replace("…", "")) return k;
   return null;
 }
 const readBack = (text, base) => {
@@ -240,28 +324,51 @@ function falseClaims(model, w, sentences) {
   for (const s of sentences) {
     if (s === "The whole part is 0, so it is 0 in every base.")
       claim(model.field.whole === 0n || model.converted.n / model.converted.d === 0n, s);
-    if (s === "The top of the fraction is 0, so it is 0 in every base.") claim(model.field.numerator === 0n, s);
+    if (s === "The top of the fraction is 0, so it is 0 in every base.")
+      claim(model.field.numerator === 0n, s);
     if (s.startsWith("The number is a sum")) claim(model.form === "sum", s);
-    const block = /a block of (\d+) digits?, from digit (\d+) on\. (?:That block is longer than the (\d+)|The block ends at digit (\d+), past the (\d+))/.exec(s);
+    const block =
+      /a block of (\d+) digits?, from digit (\d+) on\. (?:That block is longer than the (\d+)|The block ends at digit (\d+), past the (\d+))/.exec(
+        s,
+      );
     if (block) {
       const [, length, from, longer, ends, past] = block.map(Number);
-      claim(longer ? length > longer && longer === w.places : ends === from - 1 + length && ends > past && length <= past, s);
+      claim(
+        longer
+          ? length > longer && longer === w.places
+          : ends === from - 1 + length && ends > past && length <= past,
+        s,
+      );
     }
-    const check = /^Check: (?:the answer is|\S+ in base \d+ is) (\d+(?:\.\d+)?…?)(?: in base 10)?[;,.]? ?(.*)$/.exec(s);
+    const check =
+      /^Check: (?:the answer is|\S+ in base \d+ is) (\d+(?:\.\d+)?…?)(?: in base 10)?[;,.]? ?(.*)$/.exec(
+        s,
+      );
     if (!check) continue;
     const [, back, rest] = check;
     const shown = (back.split(".")[1] ?? "").replace("…", "").length;
-    claim(back === cutDecimal(answer, Math.max(shown, 0)) || back === cutDecimal(answer, 9), `${s}: the answer's decimals`);
+    claim(
+      back === cutDecimal(answer, Math.max(shown, 0)) || back === cutDecimal(answer, 9),
+      `${s}: the answer's decimals`,
+    );
     const against = /^(?:the input was|the command went on with) (\d+(?:\.\d+)?…?)/.exec(rest);
     if (against) {
       const wentOn = rest.startsWith("the command");
-      claim(wentOn === changed, `${s}: says ${wentOn ? "the command went on with" : "the input was"}`);
+      claim(
+        wentOn === changed,
+        `${s}: says ${wentOn ? "the command went on with" : "the input was"}`,
+      );
       const reference = wentOn ? model.converted : model.typed;
-      if (reference === null) continue;  // a field's own minus: no typed value to compare
+      if (reference === null) continue; // a field's own minus: no typed value to compare
       const places = (against[1].split(".")[1] ?? "").replace("…", "").length;
       claim(against[1] === cutDecimal(reference, places), `${s}: the compared number's decimals`);
       const apart = /They first differ at the (\d+)\w\w decimal/.exec(rest);
-      if (apart) claim(Number(apart[1]) === firstDecimalApart(answer, reference) && back.replace("…", "") === against[1].replace("…", ""), `${s}: where they differ`);
+      if (apart)
+        claim(
+          Number(apart[1]) === firstDecimalApart(answer, reference) &&
+            back.replace("…", "") === against[1].replace("…", ""),
+          `${s}: where they differ`,
+        );
       else claim(back !== against[1], `${s}: two numbers that differ written alike`);
       const compared = order(answer, reference);
       if (/a little less/.test(rest)) claim(compared < 0, `${s}: less`);
@@ -269,7 +376,8 @@ function falseClaims(model, w, sentences) {
       claim(compared !== 0, `${s}: equal numbers told apart`);
     } else {
       claim(order(answer, model.converted) === 0, `${s}: called the same`);
-      if (/the same as the input|and so is|the value of/.test(rest)) claim(!changed, `${s}: the input changed`);
+      if (/the same as the input|and so is|the value of/.test(rest))
+        claim(!changed, `${s}: the input changed`);
       if (/went on with|the command took/.test(rest)) claim(changed, `${s}: nothing changed`);
     }
   }
@@ -287,10 +395,11 @@ test("over random numbers of every form, every claim of the lesson holds in exac
     const places = r.next() < 0.5 ? [] : [`*${1 + r.below(31)}`];
     const args = [...places, `#${model.base}`, model.text, `=${to}`];
     const w = working(args, 0);
-    if (w === null) continue;  // out of range, or no line of its own
+    if (w === null) continue; // out of range, or no line of its own
     ++lessons;
     const sentences = sentencesOf(lessonOf(w, model.text, 0)).flatMap((s) => s.split("\n"));
-    for (const fault of falseClaims(model, w, sentences)) faults.push(`tarvex ${args.join(" ")}: ${fault}`);
+    for (const fault of falseClaims(model, w, sentences))
+      faults.push(`tarvex ${args.join(" ")}: ${fault}`);
   }
   assert.deepEqual(faults, []);
   assert.ok(lessons > 1500, `only ${lessons} lessons`);

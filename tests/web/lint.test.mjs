@@ -13,14 +13,22 @@ let scratch;
 let tarball;
 before(() => {
   scratch = mkdtempSync(join(tmpdir(), "tarvex-lint-"));
-  execFileSync("npm", ["pack", "--pack-destination", scratch, "--loglevel=error"],
-               { cwd: process.env.TARVEX_NPM_STAGE, stdio: ["ignore", "ignore", "inherit"] });
-  tarball = join(scratch, readdirSync(scratch).find((file) => file.endsWith(".tgz")));
+  execFileSync("npm", ["pack", "--pack-destination", scratch, "--loglevel=error"], {
+    cwd: process.env.TARVEX_NPM_STAGE,
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+  tarball = join(
+    scratch,
+    readdirSync(scratch).find((file) => file.endsWith(".tgz")),
+  );
 });
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
 function lint(name, args) {
-  const result = spawnSync(bin(name), args, { cwd: scratch, env: { ...process.env, NO_COLOR: "1" } });
+  const result = spawnSync(bin(name), args, {
+    cwd: scratch,
+    env: { ...process.env, NO_COLOR: "1" },
+  });
   const text = result.stdout.toString() + result.stderr.toString();
   console.log(text);
   assert.equal(result.status, 0, text);

@@ -47,24 +47,31 @@ const shown = () =>
 test("typed command lines show what the native command prints", async () => {
   const r = randomSource(7);
   const vectors = [
-    ["3 1/3", "=3"], ["*5", "#16", "ff.8", "=2"], ["-?"], ["abc", "5", "=2", "def"], [""],
-    ["it's", "say \"x\"", "a\\b"], ...generatedVectors(240, 99),
+    ["3 1/3", "=3"],
+    ["*5", "#16", "ff.8", "=2"],
+    ["-?"],
+    ["abc", "5", "=2", "def"],
+    [""],
+    ["it's", 'say "x"', "a\\b"],
+    ...generatedVectors(240, 99),
   ];
   let differing = 0;
   for (const [i, args] of vectors.entries()) {
     const line = commandLine(args, r);
     if (i % 24 === 0) {
       await page.fill("#command", "");
-      await page.locator("#command").pressSequentially(line);  // key by key
+      await page.locator("#command").pressSequentially(line); // key by key
     } else {
       await page.fill("#command", line);
     }
-    await page.keyboard.press("Enter");  // settled: the address follows
+    await page.keyboard.press("Enter"); // settled: the address follows
     const got = await shown();
     const native = runNative(args);
     if (got.output !== native.output || got.status !== native.status) {
       if (++differing <= 5)
-        console.log(`${JSON.stringify(line)}: page ${JSON.stringify(got)}, native ${JSON.stringify(native)}`);
+        console.log(
+          `${JSON.stringify(line)}: page ${JSON.stringify(got)}, native ${JSON.stringify(native)}`,
+        );
     }
     assert.equal(decodeURIComponent(got.hash.slice(1)), line);
   }
@@ -73,7 +80,7 @@ test("typed command lines show what the native command prints", async () => {
 
 test("the fragment is read at load and whenever it changes", async () => {
   const line = "'3 1/3' =3 1,5";
-  await page.goto("about:blank");  // a new load, not a change of fragment
+  await page.goto("about:blank"); // a new load, not a change of fragment
   await page.goto(`${pageUrl}#${encodeURIComponent(line)}`);
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   let got = await shown();
@@ -143,15 +150,19 @@ test("the field has focus on load, and the keyboard alone reaches the controls",
   await page.goto(pageUrl);
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   assert.equal(await page.evaluate(() => document.activeElement.id), "command");
-  await page.keyboard.press("Tab");  // the help, just below the field
+  await page.keyboard.press("Tab"); // the help, just below the field
   await page.keyboard.press("Enter");
   assert.equal(await page.evaluate(() => document.getElementById("help-box").open), true);
-  await page.keyboard.press("Tab");  // the help text, which scrolls by keyboard
+  await page.keyboard.press("Tab"); // the help text, which scrolls by keyboard
   assert.equal(await page.evaluate(() => document.activeElement.id), "help");
   await page.keyboard.press("Tab");
   assert.equal(await page.evaluate(() => document.activeElement.id), "copy");
-  for (let i = 0; i < 4 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i)
-    await page.keyboard.press("Tab");  // Download, then the output box
+  for (
+    let i = 0;
+    i < 4 && !(await page.evaluate(() => document.activeElement.dataset.command));
+    ++i
+  )
+    await page.keyboard.press("Tab"); // Download, then the output box
   assert.equal(await page.evaluate(() => document.activeElement.dataset.command), "255 =16");
   await page.keyboard.press("Enter");
   assert.equal((await shown()).output, "255 base 10 = FF base 16\n");
@@ -174,9 +185,9 @@ test("the guided row, by keyboard: a number, its base and the bases to show", as
   assert.equal(got.output, runNative(["255", "=2", "=8", "=10", "=16"]).output);
   await page.keyboard.press("Tab");
   assert.equal(await active(), "guided-from");
-  await page.keyboard.press("Tab");  // the swap is off while several bases are shown
+  await page.keyboard.press("Tab"); // the swap is off while several bases are shown
   assert.equal(await active(), "guided-to");
-  for (let i = 0; i < 16; ++i) await page.keyboard.press("ArrowDown");  // base 16
+  for (let i = 0; i < 16; ++i) await page.keyboard.press("ArrowDown"); // base 16
   got = await shown();
   assert.equal(got.field, "255 =16");
   assert.equal(got.output, "255 base 10 = FF base 16\n");
@@ -190,16 +201,16 @@ test("the guided row, by keyboard: a number, its base and the bases to show", as
   got = await shown();
   assert.equal(got.field, "#16 FF =10");
   assert.equal(got.output, "FF base 16 = 255 base 10\n");
-
 });
 
-const boxes = () => page.evaluate(() => ({
-  number: document.getElementById("guided-number").value,
-  from: document.getElementById("guided-from").value,
-  to: document.getElementById("guided-to").value,
-  note: !document.getElementById("guided-note").hidden,
-  line: document.getElementById("command").value,
-}));
+const boxes = () =>
+  page.evaluate(() => ({
+    number: document.getElementById("guided-number").value,
+    from: document.getElementById("guided-from").value,
+    to: document.getElementById("guided-to").value,
+    note: !document.getElementById("guided-note").hidden,
+    line: document.getElementById("command").value,
+  }));
 
 // The boxes show the command line where they can, and are empty, with a
 // note that says so, where they cannot: they never show what does not run.
@@ -208,13 +219,23 @@ test("the boxes agree with the command line after each kind of edit, and after B
   await page.goto(`${pageUrl}#`);
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");
   await page.fill("#command", "#8 17 =2-36");
-  assert.deepEqual(await boxes(), { number: "17", from: "8", to: "all", note: false, line: "#8 17 =2-36" });
+  assert.deepEqual(await boxes(), {
+    number: "17",
+    from: "8",
+    to: "all",
+    note: false,
+    line: "#8 17 =2-36",
+  });
   await page.keyboard.press("Enter");
   // A line that says more than the boxes can hold, and one that says less.
   for (const line of ["*3 1/3 =2 =3", "10 =16 20 =2", "255"]) {
     await page.fill("#command", line);
     await page.keyboard.press("Enter");
-    assert.deepEqual(await boxes(), { number: "", from: "10", to: "common", note: true, line }, line);
+    assert.deepEqual(
+      await boxes(),
+      { number: "", from: "10", to: "common", note: true, line },
+      line,
+    );
   }
   // A base chosen in the empty row leaves the hand-typed line alone.
   await page.fill("#command", "10 =16 20 =2");
@@ -229,20 +250,38 @@ test("the boxes agree with the command line after each kind of edit, and after B
   for (const line of ["255", "10 =16 20 =2", "*3 1/3 =2 =3"]) {
     await page.goBack();
     await page.waitForFunction((want) => document.getElementById("command").value === want, line);
-    assert.deepEqual(await boxes(), { number: "", from: "10", to: "common", note: true, line }, line);
+    assert.deepEqual(
+      await boxes(),
+      { number: "", from: "10", to: "common", note: true, line },
+      line,
+    );
   }
   await page.goBack();
   await page.waitForFunction(() => document.getElementById("command").value === "#8 17 =2-36");
-  assert.deepEqual(await boxes(), { number: "17", from: "8", to: "all", note: false, line: "#8 17 =2-36" });
+  assert.deepEqual(await boxes(), {
+    number: "17",
+    from: "8",
+    to: "all",
+    note: false,
+    line: "#8 17 =2-36",
+  });
   // Two numbers that the boxes would write back as one mixed number stay out of them.
   await page.fill("#command", "14 8/13 =3");
-  assert.deepEqual(await boxes(), { number: "", from: "10", to: "common", note: true, line: "14 8/13 =3" });
+  assert.deepEqual(await boxes(), {
+    number: "",
+    from: "10",
+    to: "common",
+    note: true,
+    line: "14 8/13 =3",
+  });
   await page.selectOption("#guided-to", "2");
   assert.equal((await boxes()).line, "14 8/13 =3");
   // Command syntax in the Number box is pointed to its own box.
   await page.fill("#guided-number", "255 =16");
-  assert.equal(await page.locator("#guided-number-note").textContent(),
-               "=16 is a base, not a number: choose it in the To box.");
+  assert.equal(
+    await page.locator("#guided-number-note").textContent(),
+    "=16 is a base, not a number: choose it in the To box.",
+  );
   await page.fill("#guided-number", "255");
   assert.equal(await page.locator("#guided-number-note").isHidden(), true);
 });
@@ -260,19 +299,37 @@ test("an invalid From base is marked beside its box, and the line says what runs
     assert.deepEqual(got, { invalid: "true", said: true, line: "FF =2 =8 =10 =16" }, from);
   }
   await page.fill("#guided-from", "16");
-  assert.equal(await page.evaluate(() => document.getElementById("guided-from").getAttribute("aria-invalid")), "false");
-  assert.equal(await page.evaluate(() => document.getElementById("guided-from-error").hidden), true);
+  assert.equal(
+    await page.evaluate(() => document.getElementById("guided-from").getAttribute("aria-invalid")),
+    "false",
+  );
+  assert.equal(
+    await page.evaluate(() => document.getElementById("guided-from-error").hidden),
+    true,
+  );
 });
 
 test("the To list by keyboard: typing a base's number selects it", async () => {
-  for (const [typed, base] of [["16", "16"], ["2", "2"], ["8", "8"], ["36", "36"], ["10", "10"]]) {
+  for (const [typed, base] of [
+    ["16", "16"],
+    ["2", "2"],
+    ["8", "8"],
+    ["36", "36"],
+    ["10", "10"],
+  ]) {
     await page.fill("#guided-number", "255");
     await page.focus("#guided-to");
     await page.keyboard.type(typed);
-    assert.equal(await page.evaluate(() => document.getElementById("guided-to").value), base, typed);
-    await page.waitForTimeout(1100);  // a pause: the next keys make a new number
+    assert.equal(
+      await page.evaluate(() => document.getElementById("guided-to").value),
+      base,
+      typed,
+    );
+    await page.waitForTimeout(1100); // a pause: the next keys make a new number
   }
-  const labels = await page.evaluate(() => [...document.getElementById("guided-to").options].map((o) => o.text));
+  const labels = await page.evaluate(() =>
+    [...document.getElementById("guided-to").options].map((o) => o.text),
+  );
   assert.deepEqual(labels.slice(0, 3), ["Common: 2, 8, 10 and 16", "All: 2 to 36", "2, binary"]);
   assert.ok(labels.includes("16, hexadecimal"));
 });
@@ -317,9 +374,11 @@ test("hints beside the output say why nothing came and what to add", async () =>
     await page.fill("#command", line);
     const got = await page.evaluate(() => ({
       output: document.getElementById("output").textContent,
-      hint: document.getElementById("hint").hidden ? null : document.getElementById("hint").textContent,
+      hint: document.getElementById("hint").hidden
+        ? null
+        : document.getElementById("hint").textContent,
     }));
-    assert.equal(got.output, output, line);  // the output box holds what the command wrote
+    assert.equal(got.output, output, line); // the output box holds what the command wrote
     if (hint === null) assert.equal(got.hint, null, line);
     else assert.match(got.hint ?? "", hint, line);
     if (wrong) assert.doesNotMatch(got.hint, wrong, line);
@@ -337,20 +396,27 @@ test("on a 360 by 740 phone the first answer is in view and no line is cut", asy
     const range = document.createRange();
     const text = output.firstChild;
     const end = text.textContent.indexOf("\n");
-    range.setStart(text, end - 1);  // the first line's last character: its answer
+    range.setStart(text, end - 1); // the first line's last character: its answer
     range.setEnd(text, end);
     const answer = range.getBoundingClientRect();
-    return { answer: { bottom: answer.bottom, right: answer.right },
-             pageWidth: document.documentElement.scrollWidth,
-             cut: output.scrollWidth > output.clientWidth };
+    return {
+      answer: { bottom: answer.bottom, right: answer.right },
+      pageWidth: document.documentElement.scrollWidth,
+      cut: output.scrollWidth > output.clientWidth,
+    };
   });
-  assert.ok(layout.answer.bottom <= 740 && layout.answer.right <= 360,
-            `the first answer ends at ${JSON.stringify(layout.answer)}`);
+  assert.ok(
+    layout.answer.bottom <= 740 && layout.answer.right <= 360,
+    `the first answer ends at ${JSON.stringify(layout.answer)}`,
+  );
   assert.ok(layout.pageWidth <= 360, `the page is ${layout.pageWidth} pixels wide`);
   assert.equal(layout.cut, false, "a line runs past the output box");
   // Its longest words, of 36 characters, are answers of 31 places: each fits one row.
-  assert.deepEqual(await page.evaluate(wordsBroken, 35), [],
-                   "a number of 31 places broken across rows");
+  assert.deepEqual(
+    await page.evaluate(wordsBroken, 35),
+    [],
+    "a number of 31 places broken across rows",
+  );
   await page.setViewportSize({ width: 1000, height: 900 });
 });
 
@@ -370,10 +436,16 @@ test("on a 360 by 420 phone, typing a number keeps its first answer in view", as
     range.setStart(text, 0);
     range.setEnd(text, text.textContent.indexOf("\n"));
     const lineBoxes = range.getClientRects();
-    return { answer: lineBoxes[lineBoxes.length - 1].bottom - view.offsetTop, height: view.height,
-             box: document.getElementById("guided-number").getBoundingClientRect().top - view.offsetTop };
+    return {
+      answer: lineBoxes[lineBoxes.length - 1].bottom - view.offsetTop,
+      height: view.height,
+      box: document.getElementById("guided-number").getBoundingClientRect().top - view.offsetTop,
+    };
   });
-  assert.ok(layout.answer <= layout.height, `the first answer ends at ${layout.answer} of ${layout.height}`);
+  assert.ok(
+    layout.answer <= layout.height,
+    `the first answer ends at ${layout.answer} of ${layout.height}`,
+  );
   assert.ok(layout.box >= 0, `the Number box starts at ${layout.box}`);
   await page.setViewportSize({ width: 1000, height: 900 });
 });
@@ -381,8 +453,13 @@ test("on a 360 by 420 phone, typing a number keeps its first answer in view", as
 test("the live region speaks once typing settles, and briefly for an empty field", async () => {
   await page.evaluate(() => {
     window.announced = [];
-    new MutationObserver(() => window.announced.push(document.getElementById("announce").textContent))
-      .observe(document.getElementById("announce"), { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() =>
+      window.announced.push(document.getElementById("announce").textContent),
+    ).observe(document.getElementById("announce"), {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
   });
   await page.fill("#command", "");
   await page.locator("#command").pressSequentially("255 =16", { delay: 30 });
@@ -392,7 +469,7 @@ test("the live region speaks once typing settles, and briefly for an empty field
   assert.deepEqual(announced, ["255 base 10 = FF base 16"]);
   await page.evaluate(() => (window.announced = []));
   await page.fill("#command", "");
-  await page.keyboard.press("Enter");  // Enter speaks at once
+  await page.keyboard.press("Enter"); // Enter speaks at once
   announced = await page.evaluate(() => window.announced);
   assert.equal(announced.length, 1);
   assert.ok(announced[0].length < 60, `an empty field announced ${announced[0].length} characters`);
@@ -423,7 +500,10 @@ test("a 70,000-line command line paints each keystroke within 50 ms, and Downloa
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
   const { readFile } = await import("node:fs/promises");
   const saved = await readFile(await download.path(), "utf8");
-  assert.ok(saved === runNative([...numbers, "=2-36"]).output, "the download is not the whole output");
+  assert.ok(
+    saved === runNative([...numbers, "=2-36"]).output,
+    "the download is not the whole output",
+  );
 });
 
 test("links stay readable, a line break is a space, and Back returns to the last result", async () => {
@@ -449,8 +529,12 @@ test("links stay readable, a line break is a space, and Back returns to the last
     field.dispatchEvent(new Event("input"));
   });
   await page.keyboard.press("Enter");
-  assert.deepEqual(await shown(), { output: "Invalid number: 5\uFFFD\n", status: 0,
-                                    field: "5\uD800 =2", hash: "#5%EF%BF%BD%20=2" });
+  assert.deepEqual(await shown(), {
+    output: "Invalid number: 5\uFFFD\n",
+    status: 0,
+    field: "5\uD800 =2",
+    hash: "#5%EF%BF%BD%20=2",
+  });
   assert.equal(await page.locator("#announce").textContent(), "Invalid number: 5\uFFFD");
   // A NUL, which no argument can hold: a message of the page's, and no
   // count of lines beyond it.
@@ -465,60 +549,85 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#${encodeURIComponent("'14 8/13' 0.1 =3")}`);
   await page.waitForFunction(() => document.getElementById("status").textContent !== "");
-  const summaryFocused = () => page.evaluate(() => document.activeElement?.parentElement?.id === "working-box");
+  const summaryFocused = () =>
+    page.evaluate(() => document.activeElement?.parentElement?.id === "working-box");
   for (let tabs = 0; !(await summaryFocused()); ++tabs) {
     assert.ok(tabs < 30, "Tab never reached Show the working");
     await page.keyboard.press("Tab");
   }
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.getElementById("working").firstChild);  // toggle is a task
-  const working = () => page.evaluate(() => {
-    const view = document.getElementById("working");
-    const visible = [...view.children].filter((node) => !node.hidden);
-    return { open: document.getElementById("working-box").open, hash: location.hash,
-             first: view.firstChild?.textContent, last: visible.at(-1)?.textContent,
-             tables: [...view.querySelectorAll("table")].map((table) => ({
-               caption: table.caption?.textContent ?? "",
-               heads: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope}`),
-             })),
-             announced: document.getElementById("announce").textContent };
-  });
-  let shownNow = await working();
+  await page.waitForFunction(() => document.getElementById("working").firstChild); // toggle is a task
+  const working = () =>
+    page.evaluate(() => {
+      const view = document.getElementById("working");
+      const visible = [...view.children].filter((node) => !node.hidden);
+      return {
+        open: document.getElementById("working-box").open,
+        hash: location.hash,
+        first: view.firstChild?.textContent,
+        last: visible.at(-1)?.textContent,
+        tables: [...view.querySelectorAll("table")].map((table) => ({
+          caption: table.caption?.textContent ?? "",
+          heads: [...table.tHead.rows[0].cells].map((cell) => `${cell.tagName} ${cell.scope}`),
+        })),
+        announced: document.getElementById("announce").textContent,
+      };
+    });
+  const shownNow = await working();
   assert.equal(shownNow.open, true);
   assert.equal(shownNow.first, "Line 1: change 14 8/13 from base 10 into base 3.");
-  assert.equal(shownNow.last, "Check: 112.121121121 in base 3 is 14.615353350… in base 10; the input was " +
-                              "14.615384615… The 9 digits shown are a little less, because the rest was cut off.");
+  assert.equal(
+    shownNow.last,
+    "Check: 112.121121121 in base 3 is 14.615353350… in base 10; the input was " +
+      "14.615384615… The 9 digits shown are a little less, because the rest was cut off.",
+  );
   assert.equal(shownNow.tables.length, 4);
   for (const { caption, heads } of shownNow.tables) {
     assert.ok(caption.length > 20, caption);
-    assert.ok(heads.every((head) => head === "TH col"), heads.join());
+    assert.ok(
+      heads.every((head) => head === "TH col"),
+      heads.join(),
+    );
   }
-  assert.match(shownNow.hash, /%0Aworking=1$/);  // a link holds it open
-  assert.doesNotMatch(shownNow.announced, /Change|Check/);  // it stays out of the live region
+  assert.match(shownNow.hash, /%0Aworking=1$/); // a link holds it open
+  assert.doesNotMatch(shownNow.announced, /Change|Check/); // it stays out of the live region
 
   // Copied, it is plain text, its tables in aligned columns and each note under its row.
   const copied = await page.evaluate(async () => {
     let text = null;
-    navigator.clipboard.writeText = async (written) => { text = written; };
+    navigator.clipboard.writeText = async (written) => {
+      text = written;
+    };
     document.getElementById("copy-working").click();
     await new Promise((resolve) => setTimeout(resolve, 50));
     return { text, said: document.getElementById("working-copied").textContent };
   });
   assert.equal(copied.said, "Copied the working.");
-  assert.match(copied.text, /^14 ÷ 3  4       2          2 \(3⁰\)$/m);
-  assert.match(copied.text, /^1     8\/13 × 3 = 24\/13 = 1 11\/13  1 \(3⁻¹\)   11\/13\n  The repeat starts here\.$/m);
+  assert.match(copied.text, /^14 ÷ 3 {2}4 {7}2 {10}2 \(3⁰\)$/m);
+  assert.match(
+    copied.text,
+    /^1 {5}8\/13 × 3 = 24\/13 = 1 11\/13 {2}1 \(3⁻¹\) {3}11\/13\n {2}The repeat starts here\.$/m,
+  );
 
   // Next step shows one step at a time, from the first, and moves focus to it; Show all ends it.
-  const steps = () => page.evaluate(() => {
-    const view = document.getElementById("working");
-    const shownRows = [...view.querySelectorAll("p, tr")].filter((node) => node.offsetParent !== null &&
-                                                                         !node.closest("thead"));
-    return { shown: shownRows.length, focused: document.activeElement?.textContent,
-             showAll: !document.getElementById("show-all").hidden };
-  });
+  const steps = () =>
+    page.evaluate(() => {
+      const view = document.getElementById("working");
+      const shownRows = [...view.querySelectorAll("p, tr")].filter(
+        (node) => node.offsetParent !== null && !node.closest("thead"),
+      );
+      return {
+        shown: shownRows.length,
+        focused: document.activeElement?.textContent,
+        showAll: !document.getElementById("show-all").hidden,
+      };
+    });
   await page.click("#next-step");
-  assert.deepEqual(await steps(), { shown: 1, focused: "Line 1: change 14 8/13 from base 10 into base 3.",
-                                    showAll: true });
+  assert.deepEqual(await steps(), {
+    shown: 1,
+    focused: "Line 1: change 14 8/13 from base 10 into base 3.",
+    showAll: true,
+  });
   await page.click("#next-step");
   assert.deepEqual(await steps(), { shown: 2, focused: "14 ÷ 3422 (3⁰)", showAll: true });
   await page.click("#next-step");
@@ -532,7 +641,12 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
     page: getComputedStyle(document.body).backgroundColor,
     last: [...document.getElementById("working").children].at(-1).hidden,
   }));
-  assert.deepEqual(printed, { controls: "none", form: "none", page: "rgb(255, 255, 255)", last: false });
+  assert.deepEqual(printed, {
+    controls: "none",
+    form: "none",
+    page: "rgb(255, 255, 255)",
+    last: false,
+  });
   await page.emulateMedia({ media: "screen" });
   await page.click("#next-step");
   await page.click("#next-step");
@@ -546,10 +660,12 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   await page.keyboard.type("2");
   assert.equal((await working()).first, "Line 2: change 0.1 from base 10 into base 3.");
   const box = await page.locator("#output").boundingBox();
-  await page.mouse.click(box.x + 40, box.y + 12);  // on the first line
+  await page.mouse.click(box.x + 40, box.y + 12); // on the first line
   assert.equal((await working()).first, "Line 1: change 14 8/13 from base 10 into base 3.");
-  await page.screenshot({ path: join(process.env.TARVEX_SCREENSHOTS, "tarvex-working-14-8-13.png"),
-                          fullPage: true });
+  await page.screenshot({
+    path: join(process.env.TARVEX_SCREENSHOTS, "tarvex-working-14-8-13.png"),
+    fullPage: true,
+  });
 
   // A link opens it on its line; typing keeps it on that line.
   await page.goto("about:blank");
@@ -563,7 +679,11 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   // A box that holds no line number is refused, with a note.
   for (const refused of ["0", "-1", "1e+23", "1.5"]) {
     await page.fill("#working-line", refused);
-    assert.equal((await working()).first, "A result line is a whole number from 1, such as 2.", refused);
+    assert.equal(
+      (await working()).first,
+      "A result line is a whole number from 1, such as 2.",
+      refused,
+    );
     assert.equal(await page.getAttribute("#working-line", "aria-invalid"), "true", refused);
   }
   await page.fill("#working-line", "1");
@@ -576,28 +696,42 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
     await page.fill("#command", line);
     const layout = await page.evaluate(() => ({
       page: document.documentElement.scrollWidth,
-      wide: [...document.querySelectorAll(".working-table")].filter((box) => box.scrollWidth > box.clientWidth)
-        .length }));
+      wide: [...document.querySelectorAll(".working-table")].filter(
+        (box) => box.scrollWidth > box.clientWidth,
+      ).length,
+    }));
     assert.deepEqual(layout, { page: 360, wide: 0 }, line);
   }
   await page.setViewportSize({ width: 1000, height: 900 });
 });
 
 // The workings that a phone finds widest: long fractions, 31 places, base 36.
-const PHONE_LINES = ["*31 4294967295.5 =2", "255 =16", "200000000/4294967295 =36", "429496730/429496731 =10",
-                     "#16 --5 =10", "*31 '14 8/13' =2", "#36 ZZZZZZ.ZZZZZ =2"];
+const PHONE_LINES = [
+  "*31 4294967295.5 =2",
+  "255 =16",
+  "200000000/4294967295 =36",
+  "429496730/429496731 =10",
+  "#16 --5 =10",
+  "*31 '14 8/13' =2",
+  "#36 ZZZZZZ.ZZZZZ =2",
+];
 
 // Screenshots of the working for the closing note of a change: desk and phone.
 test("screenshots of the working, on a desk and a phone", async () => {
-  for (const [name, line] of [["0.1", "0.1 =2"], ["14-8-13", "'14 8/13' =3"], ["0.C", "#16 0.C =10"],
-                              ["0.625", "0.625 =2"]]) {
+  for (const [name, line] of [
+    ["0.1", "0.1 =2"],
+    ["14-8-13", "'14 8/13' =3"],
+    ["0.C", "#16 0.C =10"],
+    ["0.625", "0.625 =2"],
+  ]) {
     for (const width of [1280, 360]) {
       await page.setViewportSize({ width, height: 900 });
       await page.goto("about:blank");
       await page.goto(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
       await page.waitForFunction(() => document.getElementById("working").firstChild);
       await page.locator("#working-box").screenshot({
-        path: join(process.env.TARVEX_SCREENSHOTS, `tarvex-working-${name}-${width}.png`) });
+        path: join(process.env.TARVEX_SCREENSHOTS, `tarvex-working-${name}-${width}.png`),
+      });
     }
   }
   await page.setViewportSize({ width: 1000, height: 900 });
@@ -606,8 +740,14 @@ test("screenshots of the working, on a desk and a phone", async () => {
 // axe-core, run in the page itself: evaluated by the driver, which the
 // page's Content-Security-Policy does not reach.
 test("axe-core finds no violation with Help and the working open, on a desk and a phone, light and dark", async () => {
-  const axe = readFileSync(join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"), "utf8");
-  for (const [width, height] of [[1000, 900], [360, 740]]) {
+  const axe = readFileSync(
+    join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
+    "utf8",
+  );
+  for (const [width, height] of [
+    [1000, 900],
+    [360, 740],
+  ]) {
     for (const colorScheme of ["light", "dark"]) {
       await page.setViewportSize({ width, height });
       await page.emulateMedia({ colorScheme });
@@ -619,7 +759,10 @@ test("axe-core finds no violation with Help and the working open, on a desk and 
         await page.evaluate(() => (document.getElementById("help-box").open = true));
         await page.evaluate(axe);
         const violations = await page.evaluate(async () =>
-          (await window.axe.run(document)).violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`));
+          (await window.axe.run(document)).violations.map(
+            (v) => `${v.id} (${v.impact}): ${v.nodes.length}`,
+          ),
+        );
         assert.deepEqual(violations, [], `${fragment}: ${width} x ${height}, ${colorScheme}`);
       }
     }
@@ -649,9 +792,13 @@ test("without Uint8Array.fromBase64 the page decodes the module itself", async (
   await bare.addInitScript(() => delete Uint8Array.fromBase64);
   await bare.goto(`${pageUrl}#${encodeURIComponent("255 =16")}`);
   await bare.waitForFunction(() => document.getElementById("status").textContent !== "");
-  assert.deepEqual(await bare.evaluate(() => [typeof Uint8Array.fromBase64,
-                                               document.getElementById("output").textContent]),
-                   ["undefined", "255 base 10 = FF base 16\n"]);
+  assert.deepEqual(
+    await bare.evaluate(() => [
+      typeof Uint8Array.fromBase64,
+      document.getElementById("output").textContent,
+    ]),
+    ["undefined", "255 base 10 = FF base 16\n"],
+  );
   await bare.close();
 });
 

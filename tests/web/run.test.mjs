@@ -15,7 +15,9 @@ import { inflateRawSync } from "node:zlib";
 
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
-const { run, working, OutputTooLargeError } = await import(pathToFileURL(process.env.TARVEX_MODULE));
+const { run, working, OutputTooLargeError } = await import(
+  pathToFileURL(process.env.TARVEX_MODULE)
+);
 // The host's own routines, for the tests that reach below run().
 const host = await import(new URL("../../web/host/host.js", import.meta.url));
 const { commandOf } = await import(new URL("../../web/host/command.js", import.meta.url));
@@ -62,9 +64,9 @@ test("large outputs, non-ASCII arguments and the help text", () => {
 
 test("every run starts as a new process does", () => {
   assert.equal(run(["3,5", "=2"]).stdout, "3,5 base 10 = 11,1 base 2\n");
-  assert.equal(run(["1/4"]).stdout, "1/4 = 0.25 (base 10)\n");  // the point is "." again
+  assert.equal(run(["1/4"]).stdout, "1/4 = 0.25 (base 10)\n"); // the point is "." again
   assert.equal(run(["*3", "1/3"]).stdout, "1/3 = 0.333 (base 10)\n");
-  assert.equal(run(["1/3"]).stdout, "1/3 = 0.333333333 (base 10)\n");  // places is 9 again
+  assert.equal(run(["1/3"]).stdout, "1/3 = 0.333333333 (base 10)\n"); // places is 9 again
   assert.equal(run(["5", "=37"]).status, 1);
   assert.equal(run(["5", "=2"]).status, 0);
 });
@@ -85,9 +87,13 @@ test("run() refuses what no command line can hold", () => {
     [["5"], 5, TypeError],
     [["5"], { onWrite: 5 }, TypeError],
     [["5"], { onWrite: "print" }, TypeError],
-    [["5"], { onwrite: () => 0 }, TypeError],  // misspelled: refused, not ignored
+    [["5"], { onwrite: () => 0 }, TypeError], // misspelled: refused, not ignored
     // Options are a plain object's own properties: an inherited onWrite is never called.
-    [["5"], Object.create({ onWrite: () => assert.fail("an inherited onWrite was called") }), TypeError],
+    [
+      ["5"],
+      Object.create({ onWrite: () => assert.fail("an inherited onWrite was called") }),
+      TypeError,
+    ],
     [["5"], new Map([["onWrite", () => 0]]), TypeError],
     [["5"], [() => 0], TypeError],
   ];
@@ -95,30 +101,53 @@ test("run() refuses what no command line can hold", () => {
     const kind = refusal.pop();
     // The package's own words, never a message of the language's, and a
     // code that tells a refusal from any other error.
-    assert.throws(() => run(...refusal),
-                  (error) => error instanceof kind && /^tarvex: /.test(error.message) && error.code === "TARVEX_REFUSED",
-                  `run(${refusal.map((a) => JSON.stringify(a)).join(", ")})`);
+    assert.throws(
+      () => run(...refusal),
+      (error) =>
+        error instanceof kind && /^tarvex: /.test(error.message) && error.code === "TARVEX_REFUSED",
+      `run(${refusal.map((a) => JSON.stringify(a)).join(", ")})`,
+    );
   }
   // An error of the caller's own passes through as it is, with no code of ours.
-  assert.throws(() => run(["5", "=2"], { onWrite() { throw new TypeError("mine"); } }),
-                (error) => error.message === "mine" && error.code === undefined);
+  assert.throws(
+    () =>
+      run(["5", "=2"], {
+        onWrite() {
+          throw new TypeError("mine");
+        },
+      }),
+    (error) => error.message === "mine" && error.code === undefined,
+  );
   // The messages show what was passed.
-  assert.throws(() => run(["5", undefined]), { message: "tarvex: argument 2 is undefined, not a string" });
+  assert.throws(() => run(["5", undefined]), {
+    message: "tarvex: argument 2 is undefined, not a string",
+  });
   assert.throws(() => run([5]), { message: "tarvex: argument 1 is the number 5, not a string" });
-  assert.throws(() => run(["5"], { onWrite: true }), { message: "tarvex: onWrite is a function (fd, bytes), not the boolean true" });
-  assert.throws(() => working(["5"], -1), { message: "tarvex: working() takes a line number from 0, not the number -1" });
-  assert.throws(() => working(["5"], 2n), { message: "tarvex: working() takes a line number from 0, not the bigint 2n" });
+  assert.throws(() => run(["5"], { onWrite: true }), {
+    message: "tarvex: onWrite is a function (fd, bytes), not the boolean true",
+  });
+  assert.throws(() => working(["5"], -1), {
+    message: "tarvex: working() takes a line number from 0, not the number -1",
+  });
+  assert.throws(() => working(["5"], 2n), {
+    message: "tarvex: working() takes a line number from 0, not the bigint 2n",
+  });
   // No options at all, however they are written.
   for (const options of [undefined, null, {}, { onWrite: undefined }])
     assert.equal(run(["5", "=2"], options).stdout, "5 base 10 = 101 base 2\n");
   // Any iterable of strings is a command line.
   assert.equal(run(new Set(["5", "=2"])).stdout, "5 base 10 = 101 base 2\n");
   // A String object of another realm is refused as this realm's is, not split into characters.
-  assert.throws(() => run(runInNewContext('new String("255 =16")')), { name: "TypeError", message: /takes an array/ });
+  assert.throws(() => run(runInNewContext('new String("255 =16")')), {
+    name: "TypeError",
+    message: /takes an array/,
+  });
   // The messages name what was given, with its article.
   assert.throws(() => run([{}]), { message: "tarvex: argument 1 is an object, not a string" });
   assert.throws(() => run(["5"], { onWrite: [] }), { message: /not an array$/ });
-  assert.throws(() => working(["5"], "1"), { message: 'tarvex: working() takes a line number from 0, not the string "1"' });
+  assert.throws(() => working(["5"], "1"), {
+    message: 'tarvex: working() takes a line number from 0, not the string "1"',
+  });
 });
 
 test("onWrite sees every write as it happens, with bytes it may keep", () => {
@@ -133,7 +162,7 @@ test("onWrite sees every write as it happens, with bytes it may keep", () => {
   // fill the same memory: 21,000 lines take a dozen writes.
   const kept = [];
   const many = [...Array.from({ length: 600 }, (_, i) => String(i * 7919)), "=2-36"];
-  run(many, { onWrite: (fd, bytes) => kept.push(bytes) });
+  run(many, { onWrite: (_fd, bytes) => kept.push(bytes) });
   assert.ok(kept.length > 5, `only ${kept.length} writes`);
   assert.ok(Buffer.concat(kept).equals(Buffer.from(runNative(many).stdout)), "kept bytes changed");
 });
@@ -153,7 +182,9 @@ test("a character split between two writes of a long message stays whole", () =>
   expectSameAsNative(vectors);
   // The same through the TextDecoder that the browser entry and the page
   // decode with, where the Node entry has Buffer.
-  const compiled = new WebAssembly.Module(readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")));
+  const compiled = new WebAssembly.Module(
+    readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")),
+  );
   expectSameAsNative(vectors, commandOf(compiled).run);
 });
 
@@ -161,7 +192,7 @@ test("arguments that need the room for them to grow by a page are taken", () => 
   // The room for the arguments is asked for at three bytes a character:
   // a number of some 65,508 digits passes its first pages.
   for (const zeros of [65507, 65508, 65509]) {
-    const number = "0".repeat(zeros) + "7";
+    const number = `${"0".repeat(zeros)}7`;
     assert.equal(run([number, "=2"]).stdout, "7 base 10 = 111 base 2\n", `${zeros + 1} digits`);
   }
 });
@@ -169,12 +200,16 @@ test("arguments that need the room for them to grow by a page are taken", () => 
 test("output past the longest string: an error of its own without onWrite, all of it with", () => {
   // 542,850,000 bytes, past V8's 536,870,888 characters of one string.
   const args = ["*31", ...Array(165000).fill("9/7"), "=2-36"];
-  assert.throws(() => run(args), (error) => error instanceof OutputTooLargeError &&
-                /^tarvex: standard output would pass .* onWrite/.test(error.message));
+  assert.throws(
+    () => run(args),
+    (error) =>
+      error instanceof OutputTooLargeError &&
+      /^tarvex: standard output would pass .* onWrite/.test(error.message),
+  );
   let bytes = 0;
   let lines = 0;
   const status = run(args, {
-    onWrite(fd, written) {
+    onWrite(_fd, written) {
       bytes += written.length;
       for (let at = written.indexOf(10); at >= 0; at = written.indexOf(10, at + 1)) ++lines;
     },
@@ -190,10 +225,12 @@ test("a failed write reaches the engine as its errno, and the message names it",
     ["EDQUOT", "Quota exceeded"],
     ["EBADF", "Bad file descriptor"],
     ["EACCES", "Permission denied"],
-    ["EWHAT", "I/O error"],  // a code that is no errno: taken for an I/O error
-    [undefined, "I/O error"],  // a failure without a code
+    ["EWHAT", "I/O error"], // a code that is no errno: taken for an I/O error
+    [undefined, "I/O error"], // a failure without a code
   ];
-  const compiled = new WebAssembly.Module(readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")));
+  const compiled = new WebAssembly.Module(
+    readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.wasm")),
+  );
   for (const [code, reason] of failures) {
     let messages = "";
     const errno = host.errnoOfCode(code);
@@ -205,7 +242,11 @@ test("a failed write reaches the engine as its errno, and the message names it",
       },
       terminal: false,
     });
-    assert.deepEqual({ messages, status }, { messages: `Write error: ${reason}\n`, status: 1 }, code);
+    assert.deepEqual(
+      { messages, status },
+      { messages: `Write error: ${reason}\n`, status: 1 },
+      code,
+    );
   }
   assert.equal(host.ERRNO_NAMES[host.errnoOfCode("EPIPE")], "PIPE");
 });
@@ -219,18 +260,73 @@ function fdWriteProbe(data) {
   const text = (name) => [name.length, ...Buffer.from(name)];
   const section = (id, body) => [id, body.length, ...body];
   const wasi = text("wasi_snapshot_preview1");
-  const load = (offset) => [0x41, 0, 0x28, 2, offset];  // i32.load of offset
+  const load = (offset) => [0x41, 0, 0x28, 2, offset]; // i32.load of offset
   const i32 = 0x7f;
   const bytes = [
-    0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
-    ...section(1, [3, 0x60, 4, i32, i32, i32, i32, 1, i32, 0x60, 1, i32, 0, 0x60, 2, i32, i32, 1, i32]),
+    0,
+    0x61,
+    0x73,
+    0x6d,
+    1,
+    0,
+    0,
+    0,
+    ...section(1, [
+      3,
+      0x60,
+      4,
+      i32,
+      i32,
+      i32,
+      i32,
+      1,
+      i32,
+      0x60,
+      1,
+      i32,
+      0,
+      0x60,
+      2,
+      i32,
+      i32,
+      1,
+      i32,
+    ]),
     ...section(2, [2, ...wasi, ...text("fd_write"), 0, 0, ...wasi, ...text("proc_exit"), 0, 1]),
     ...section(3, [2, 1, 2]),
     ...section(5, [1, 0, 1]),
-    ...section(7, [3, ...text("memory"), 2, 0, ...text("tarvex_run"), 0, 2,
-                   ...text("tarvex_arguments"), 0, 3]),
-    ...section(10, [2, 26, 0, ...load(0), ...load(4), ...load(8), ...load(12), 0x10, 0, 0x10, 1, 0x0b,
-                    5, 0, 0x41, 0x80, 0x08, 0x0b]),
+    ...section(7, [
+      3,
+      ...text("memory"),
+      2,
+      0,
+      ...text("tarvex_run"),
+      0,
+      2,
+      ...text("tarvex_arguments"),
+      0,
+      3,
+    ]),
+    ...section(10, [
+      2,
+      26,
+      0,
+      ...load(0),
+      ...load(4),
+      ...load(8),
+      ...load(12),
+      0x10,
+      0,
+      0x10,
+      1,
+      0x0b,
+      5,
+      0,
+      0x41,
+      0x80,
+      0x08,
+      0x0b,
+    ]),
     ...section(11, [1, 0, 0x41, 0, 0x0b, data.byteLength, ...new Uint8Array(data.buffer)]),
   ];
   return new WebAssembly.Module(new Uint8Array(bytes));
@@ -244,24 +340,24 @@ test("the host answers a bad descriptor or range with its errno", () => {
   const cases = [
     [[1, 16, 1, 32, 24, 3], "SUCCESS", "abc"],
     [[1, 40, 2, 32, 0, 0, ...two([25, 2])], "SUCCESS", "abcbc"],
-    [[1, 40, 2, 32, 0, 0, ...two([25, 2])], "SUCCESS", "ab", 2],  // a short write ends the call
-    [[1, 40, 2, 32, 0, 0, ...two([page - 1, 4])], "FAULT"],  // the second iovec runs past the end
-    [[1, page - 8, 2, 32, 24, 3], "FAULT"],  // the iovecs themselves run past the end
+    [[1, 40, 2, 32, 0, 0, ...two([25, 2])], "SUCCESS", "ab", 2], // a short write ends the call
+    [[1, 40, 2, 32, 0, 0, ...two([page - 1, 4])], "FAULT"], // the second iovec runs past the end
+    [[1, page - 8, 2, 32, 24, 3], "FAULT"], // the iovecs themselves run past the end
     [[7, 16, 1, 32, 24, 3], "BADF"],
     [[-1, 16, 1, 32, 24, 3], "BADF"],
-    [[1, page - 4, 1, 32, 24, 3], "FAULT"],  // the iovec runs past the end
-    [[1, -8, 1, 32, 24, 3], "FAULT"],  // a pointer read as unsigned: 4 GiB - 8
-    [[1, 16, 0x20000000, 32, 24, 3], "FAULT"],  // 8 * count wraps in 32 bits
-    [[1, 16, 1, page - 2, 24, 3], "FAULT"],  // nowhere to put the count
-    [[1, 16, 1, 32, page - 2, 3], "FAULT"],  // the bytes run past the end
-    [[1, 16, 1, 32, 24, -1], "FAULT"],  // a length of 4 GiB - 1
+    [[1, page - 4, 1, 32, 24, 3], "FAULT"], // the iovec runs past the end
+    [[1, -8, 1, 32, 24, 3], "FAULT"], // a pointer read as unsigned: 4 GiB - 8
+    [[1, 16, 0x20000000, 32, 24, 3], "FAULT"], // 8 * count wraps in 32 bits
+    [[1, 16, 1, page - 2, 24, 3], "FAULT"], // nowhere to put the count
+    [[1, 16, 1, 32, page - 2, 3], "FAULT"], // the bytes run past the end
+    [[1, 16, 1, 32, 24, -1], "FAULT"], // a length of 4 GiB - 1
   ];
   for (const [values, name, written = "", take = Infinity] of cases) {
     const data = new Int32Array([...values, 0, 0]);
     new Uint8Array(data.buffer).set(Buffer.from("abc"), 24);
     let text = "";
     const status = host.hostOf(fdWriteProbe(data)).call([], {
-      write(fd, memory, at, length) {
+      write(_fd, memory, at, length) {
         const taken = Math.min(length, take);
         text += Buffer.from(memory.subarray(at, at + taken));
         return taken;
@@ -278,7 +374,10 @@ test("the page and the browser entry carry the module that Node runs, byte for b
   const page = readFileSync(process.env.TARVEX_PAGE, "utf8");
   // Deflated in the page, which carries every byte.
   const inPage = page.match(/id="tarvex-wasm">([^<]*)</)[1].trim();
-  assert.ok(inflateRawSync(Buffer.from(inPage, "base64")).equals(module), "the page's module differs");
+  assert.ok(
+    inflateRawSync(Buffer.from(inPage, "base64")).equals(module),
+    "the page's module differs",
+  );
   // Inlined as base64 text, which starts with the magic bytes "\0asm".
   const entry = readFileSync(join(process.env.TARVEX_NPM_STAGE, "tarvex.browser.mjs"), "utf8");
   const inEntry = entry.match(/"(AGFzbQ[A-Za-z0-9+/=]*)"/)[1];
@@ -292,9 +391,15 @@ const exec = (file, args, cwd) =>
 
 function projectWithPackage(folder, type) {
   mkdirSync(folder);
-  writeFileSync(join(folder, "package.json"), JSON.stringify({ name: "user", private: true, type }));
-  exec("npm", ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error", tarball],
-       folder);
+  writeFileSync(
+    join(folder, "package.json"),
+    JSON.stringify({ name: "user", private: true, type }),
+  );
+  exec(
+    "npm",
+    ["install", "--offline", "--no-audit", "--no-fund", "--loglevel=error", tarball],
+    folder,
+  );
   return folder;
 }
 
@@ -302,8 +407,11 @@ let scratch;
 let tarball;
 before(() => {
   scratch = mkdtempSync(join(tmpdir(), "tarvex-npm-"));
-  exec("npm", ["pack", "--pack-destination", scratch, "--loglevel=error"],
-       process.env.TARVEX_NPM_STAGE);
+  exec(
+    "npm",
+    ["pack", "--pack-destination", scratch, "--loglevel=error"],
+    process.env.TARVEX_NPM_STAGE,
+  );
   const name = readdirSync(scratch).find((file) => file.endsWith(".tgz"));
   assert.match(name, /^tarvex-\d+\.\d+\.\d+\.tgz$/);
   tarball = join(scratch, name);
@@ -314,13 +422,19 @@ after(() => rmSync(scratch, { recursive: true, force: true }));
 // given line and prints run(["255", "=16"]) and its working's value;
 // checks what it printed.
 function expectRunFrom(project, takeRun) {
-  writeFileSync(join(project, "use.js"), `${takeRun}\nprocess.stdout.write(JSON.stringify(` +
-                '{ ...run(["255", "=16"]), value: working(["255", "=16"], 0).value }));\n');
+  writeFileSync(
+    join(project, "use.js"),
+    `${takeRun}\nprocess.stdout.write(JSON.stringify(` +
+      '{ ...run(["255", "=16"]), value: working(["255", "=16"], 0).value }));\n',
+  );
   // Nothing on stderr that the command did not write: no warning of Node's.
   const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
   assert.equal(use.stderr.toString(), "");
   assert.deepEqual(JSON.parse(use.stdout.toString()), {
-    stdout: "255 base 10 = FF base 16\n", stderr: "", output: "255 base 10 = FF base 16\n", status: 0,
+    stdout: "255 base 10 = FF base 16\n",
+    stderr: "",
+    output: "255 base 10 = FF base 16\n",
+    status: 0,
     value: "FF",
   });
 }
@@ -336,7 +450,10 @@ test("the installed package in a CommonJS project: require() and the bin", () =>
   assert.equal(converted.status, 0);
   assert.equal(spawnSync(bin, ["=1"]).status, 1);
   // npx runs the same bin.
-  assert.equal(exec("npx", ["--offline", "tarvex", "7", "=2"], project), "7 base 10 = 111 base 2\n");
+  assert.equal(
+    exec("npx", ["--offline", "tarvex", "7", "=2"], project),
+    "7 base 10 = 111 base 2\n",
+  );
 });
 
 test("the installed bin ends by SIGPIPE when the reader of either stream goes away", async () => {
@@ -344,26 +461,36 @@ test("the installed bin ends by SIGPIPE when the reader of either stream goes aw
   // Lines to standard output, or messages to standard error, with that
   // stream's reader gone before the first write: the parent sees the
   // signal itself, as for the native command, not an exit status.
-  for (const [fd, args] of [[1, ["7", "=2-36"]], [2, ["x", "y", "=2"]]]) {
+  for (const [fd, args] of [
+    [1, ["7", "=2-36"]],
+    [2, ["x", "y", "=2"]],
+  ]) {
     const child = spawn(bin, args, { stdio: ["ignore", "pipe", "pipe"] });
     child.stdio[fd].destroy();
     child.stdio[3 - fd].resume();
     const [status, signal] = await once(child, "exit");
-    assert.deepEqual({ status, signal }, { status: null, signal: "SIGPIPE" }, `reader of ${fd} gone`);
+    assert.deepEqual(
+      { status, signal },
+      { status: null, signal: "SIGPIPE" },
+      `reader of ${fd} gone`,
+    );
   }
 });
 
 test("the installed package in an ES module project: import", () => {
-  expectRunFrom(projectWithPackage(join(scratch, "module"), "module"),
-                'import { run, working } from "tarvex";');
+  expectRunFrom(
+    projectWithPackage(join(scratch, "module"), "module"),
+    'import { run, working } from "tarvex";',
+  );
 });
 
 test("the declarations, checked by the TypeScript compiler from both module systems and for bundlers", () => {
   const project = projectWithPackage(join(scratch, "typescript"), "module");
-  const uses = 'const result: RunResult = run(["255", "=16"], {\n' +
-    '  onWrite: (fd: 1 | 2, bytes: Uint8Array) => void [fd, bytes],\n});\n' +
+  const uses =
+    'const result: RunResult = run(["255", "=16"], {\n' +
+    "  onWrite: (fd: 1 | 2, bytes: Uint8Array) => void [fd, bytes],\n});\n" +
     "const status: number = result.status;\n" +
-    'const text: string = result.stdout + result.stderr + result.output;\n' +
+    "const text: string = result.stdout + result.stderr + result.output;\n" +
     "run(new Set([text]));\n" +
     "// @ts-expect-error: one string is not a command line\n" +
     'run("255 =16");\n' +
@@ -374,22 +501,30 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     'run([255, "=16"]);\n' +
     'const steps: Working[] = working(["14 8/13", "=3"]);\n' +
     'const one: Working | null = working(["255", "=16"], 0);\n' +
-    "const digits: string = steps[0].divisions[0].digits + (one?.fraction?.rows[0]?.digit ?? \"\");\n" +
+    'const digits: string = steps[0].divisions[0].digits + (one?.fraction?.rows[0]?.digit ?? "");\n' +
     "// @ts-expect-error: a line is a number\n" +
     'working(["5"], "0");\n' +
     "export { status, digits };\n";
   const named = 'import { run, working, type RunResult, type Working } from "tarvex";\n';
   writeFileSync(join(project, "esm.mts"), named + uses);
-  writeFileSync(join(project, "cjs.cts"),
-                'import tarvex = require("tarvex");\nconst { run, working } = tarvex;\n' +
-                "type RunResult = tarvex.RunResult;\ntype Working = tarvex.Working;\n" + uses);
+  writeFileSync(
+    join(project, "cjs.cts"),
+    'import tarvex = require("tarvex");\nconst { run, working } = tarvex;\n' +
+      "type RunResult = tarvex.RunResult;\ntype Working = tarvex.Working;\n" +
+      uses,
+  );
   const tsc = join(process.env.TARVEX_WEB_DEPS, "node_modules", "typescript", "bin", "tsc");
   writeFileSync(join(project, "app.ts"), named + uses);
   // Node's own resolution from both module systems, and a bundler's.
-  for (const resolution of [["--module", "node16", "esm.mts", "cjs.cts"],
-                            ["--module", "esnext", "--moduleResolution", "bundler", "app.ts"]]) {
-    const compiled = spawnSync(process.execPath, [tsc, "--noEmit", "--strict", "--types", "tarvex",
-                               "--target", "es2022", ...resolution], { cwd: project });
+  for (const resolution of [
+    ["--module", "node16", "esm.mts", "cjs.cts"],
+    ["--module", "esnext", "--moduleResolution", "bundler", "app.ts"],
+  ]) {
+    const compiled = spawnSync(
+      process.execPath,
+      [tsc, "--noEmit", "--strict", "--types", "tarvex", "--target", "es2022", ...resolution],
+      { cwd: project },
+    );
     assert.equal(compiled.stdout.toString() + compiled.stderr.toString(), "", resolution.join(" "));
     assert.equal(compiled.status, 0);
   }

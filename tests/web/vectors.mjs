@@ -89,7 +89,7 @@ export function generatedVectors(count, seed) {
 
 // The C++ string literal that starts at text[at]; returns [value, end].
 function literalAt(text, at) {
-  let bytes = [];
+  const bytes = [];
   let i = at + 1;
   const escapes = { n: 10, t: 9, v: 11, f: 12, r: 13, '"': 34, "\\": 92, "'": 39, 0: 0 };
   for (; text[i] !== '"'; ++i) {
@@ -119,10 +119,10 @@ export function edgeCaseVectors() {
     for (let at = list.indexOf('"'); at >= 0; at = list.indexOf('"', at)) {
       // Literals with only white space between them are one, as in C++.
       const pieces = [];
-      for (let more = true; more;) {
+      for (let more = true; more; ) {
         const [bytes, end] = literalAt(list, at);
         pieces.push(bytes);
-        at = end + (list.slice(end).match(/^\s*/)[0].length);
+        at = end + list.slice(end).match(/^\s*/)[0].length;
         more = list[at] === '"';
       }
       const bytes = Buffer.concat(pieces);

@@ -12,7 +12,9 @@ import { TARGET, loadEsbuild } from "./bundle.mjs";
 
 const [tools, entries, wasm, license, version, stage] = process.argv.slice(2);
 if (!stage) {
-  console.error("usage: node build-package.mjs TOOLS_DIR PACKAGE_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR");
+  console.error(
+    "usage: node build-package.mjs TOOLS_DIR PACKAGE_DIR TARVEX_WASM LICENSE VERSION STAGE_DIR",
+  );
   process.exit(2);
 }
 
@@ -26,9 +28,15 @@ const forNode = {
   format: "cjs",
   platform: "node",
   define: { "import.meta.url": "moduleUrl" },
-  banner: { js: '"use strict";\nconst moduleUrl = require("node:url").pathToFileURL(__filename).href;' },
+  banner: {
+    js: '"use strict";\nconst moduleUrl = require("node:url").pathToFileURL(__filename).href;',
+  },
 };
-await esbuild.build({ ...forNode, entryPoints: [join(entries, "node.js")], outfile: join(stage, "tarvex.cjs") });
+await esbuild.build({
+  ...forNode,
+  entryPoints: [join(entries, "node.js")],
+  outfile: join(stage, "tarvex.cjs"),
+});
 const cli = join(stage, "cli.cjs");
 await esbuild.build({
   ...forNode,
@@ -59,8 +67,12 @@ await esbuild.build({
 // The manifest as written, with the version set in place: no key moves,
 // since the order of the exports conditions is what resolvers read.
 const manifest = readFileSync(join(entries, "package.json"), "utf8");
-const versioned = manifest.replace(/^(\s*"version":\s*)"[^"]*"/m, (_, key) => `${key}${JSON.stringify(version)}`);
-if (JSON.parse(versioned).version !== version) throw new Error("package.json has no version to set");
+const versioned = manifest.replace(
+  /^(\s*"version":\s*)"[^"]*"/m,
+  (_, key) => `${key}${JSON.stringify(version)}`,
+);
+if (JSON.parse(versioned).version !== version)
+  throw new Error("package.json has no version to set");
 writeFileSync(join(stage, "package.json"), versioned);
 
 copyFileSync(join(entries, "tarvex.mjs"), join(stage, "tarvex.mjs"));

@@ -18,17 +18,20 @@ if (!out) {
   process.exit(2);
 }
 
-const bundled = async (entry) => (await loadEsbuild(tools).build({
-  entryPoints: [entry],
-  bundle: true,
-  format: "esm",
-  platform: "browser",
-  target: TARGET,
-  minify: true,
-  legalComments: "none",
-  write: false,
-  logLevel: "warning",
-})).outputFiles[0].text;
+const bundled = async (entry) =>
+  (
+    await loadEsbuild(tools).build({
+      entryPoints: [entry],
+      bundle: true,
+      format: "esm",
+      platform: "browser",
+      target: TARGET,
+      minify: true,
+      legalComments: "none",
+      write: false,
+      logLevel: "warning",
+    })
+  ).outputFiles[0].text;
 const pageScript = await bundled(page);
 const script = await bundled(new URL("boot.js", pathToFileURL(page)).pathname);
 if (script.includes("</script")) throw new Error("the script would end its element early");
@@ -46,8 +49,11 @@ const policy = [
 ].join("; ");
 
 // Function replacements, so that no "$" in the texts is read as a pattern.
-writeFileSync(out, html
-  .replace("@CSP@", () => policy)
-  .replace("@WASM_BASE64@", () => deflated(readFileSync(wasm)))
-  .replace("@PAGE_BASE64@", () => deflated(Buffer.from(pageScript)))
-  .replace("@SCRIPT@", () => script));
+writeFileSync(
+  out,
+  html
+    .replace("@CSP@", () => policy)
+    .replace("@WASM_BASE64@", () => deflated(readFileSync(wasm)))
+    .replace("@PAGE_BASE64@", () => deflated(Buffer.from(pageScript)))
+    .replace("@SCRIPT@", () => script),
+);

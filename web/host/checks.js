@@ -25,7 +25,7 @@ export function described(value) {
       return `the bigint ${String(value)}n`;
     case "object":
       return Array.isArray(value) ? "an array" : "an object";
-    default:  // a symbol, a function
+    default: // a symbol, a function
       return `a ${typeof value}`;
   }
 }
@@ -39,8 +39,11 @@ const isStringObject = (value) => Object.prototype.toString.call(value) === "[ob
 export const ARGUMENT_BYTES_LIMIT = 512 * 1024 * 1024;
 
 export const argumentsTooLarge = () =>
-  refusal(RangeError, `the arguments come to more than ${ARGUMENT_BYTES_LIMIT / 1048576} MiB, ` +
-                      "more than any command line holds");
+  refusal(
+    RangeError,
+    `the arguments come to more than ${ARGUMENT_BYTES_LIMIT / 1048576} MiB, ` +
+      "more than any command line holds",
+  );
 
 // The caller's args, taken once into an array of the host's own, and
 // checked: "tarvex" goes before them in the module. The length is read
@@ -53,15 +56,25 @@ export const argumentsTooLarge = () =>
 //   all: at most ARGUMENT_BYTES_LIMIT.
 export function checkedArguments(args, caller = "run()") {
   if (!Array.isArray(args)) {
-    if (args == null || typeof args === "string" || isStringObject(args) ||
-        typeof args[Symbol.iterator] !== "function")
-      throw refusal(TypeError, `${caller} takes an array of strings, such as ["255", "=16"], not ${described(args)}`);
-    args = [...args];  // a fresh array: the iterator runs once
+    if (
+      args == null ||
+      typeof args === "string" ||
+      isStringObject(args) ||
+      typeof args[Symbol.iterator] !== "function"
+    )
+      throw refusal(
+        TypeError,
+        `${caller} takes an array of strings, such as ["255", "=16"], not ${described(args)}`,
+      );
+    args = [...args]; // a fresh array: the iterator runs once
   }
   const length = args.length;
   // Any real array's length is such a number; a Proxy's may be anything.
   if (!(Number.isInteger(length) && length >= 0))
-    throw refusal(TypeError, `${caller} takes an array of strings, not one whose length is ${described(length)}`);
+    throw refusal(
+      TypeError,
+      `${caller} takes an array of strings, not one whose length is ${described(length)}`,
+    );
   const words = [];
   let units = 0;
   for (let i = 0; i < length; ++i) {
@@ -69,7 +82,10 @@ export function checkedArguments(args, caller = "run()") {
     if (typeof word !== "string")
       throw refusal(TypeError, `argument ${i + 1} is ${described(word)}, not a string`);
     if (word.includes("\0"))
-      throw refusal(RangeError, `argument ${i + 1} holds a NUL character, which no command-line argument can hold`);
+      throw refusal(
+        RangeError,
+        `argument ${i + 1} holds a NUL character, which no command-line argument can hold`,
+      );
     // Each UTF-16 unit is one UTF-8 byte or more: past the limit, stop.
     units += word.length;
     if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
@@ -88,10 +104,16 @@ export function checkedArguments(args, caller = "run()") {
 export function checkedOptions(options) {
   if (options == null) return undefined;
   if (typeof options !== "object" || Array.isArray(options) || !isPlainObject(options))
-    throw refusal(TypeError, `run() options are a plain object, such as { onWrite }, not ${described(options)}`);
+    throw refusal(
+      TypeError,
+      `run() options are a plain object, such as { onWrite }, not ${described(options)}`,
+    );
   for (const name of Reflect.ownKeys(options)) {
     if (name !== "onWrite")
-      throw refusal(TypeError, `run() has no option ${describedKey(name)}; its one option is onWrite`);
+      throw refusal(
+        TypeError,
+        `run() has no option ${describedKey(name)}; its one option is onWrite`,
+      );
   }
   const { onWrite } = options;
   if (onWrite !== undefined && typeof onWrite !== "function")
@@ -102,8 +124,11 @@ export function checkedOptions(options) {
 // An object made by {} or Object.create(null), in this realm or another.
 function isPlainObject(value) {
   const prototype = Object.getPrototypeOf(value);
-  return prototype === null || Object.getPrototypeOf(prototype) === null &&
-    Object.prototype.toString.call(value) === "[object Object]";
+  return (
+    prototype === null ||
+    (Object.getPrototypeOf(prototype) === null &&
+      Object.prototype.toString.call(value) === "[object Object]")
+  );
 }
 
 const describedKey = (name) => (typeof name === "symbol" ? String(name) : JSON.stringify(name));

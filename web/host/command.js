@@ -13,8 +13,10 @@ export { OutputTooLargeError } from "./result.js";
 export const WORKING_TEXT_LIMIT = 16 * 1024 * 1024;
 
 const workingTooLarge = () =>
-  new RangeError(`tarvex: the working of every line would pass ${WORKING_TEXT_LIMIT / 1048576} MiB; ` +
-                 "ask for one line at a time with working(args, line)");
+  new RangeError(
+    `tarvex: the working of every line would pass ${WORKING_TEXT_LIMIT / 1048576} MiB; ` +
+      "ask for one line at a time with working(args, line)",
+  );
 
 const decoder = new TextDecoder();
 
@@ -51,7 +53,7 @@ export function commandOf(compiled, decode = undefined) {
       const records = collectingRecords();
       host.call(words, records, asked);
       const workings = parseWorking(records.text());
-      return line === undefined ? workings : workings[0] ?? null;
+      return line === undefined ? workings : (workings[0] ?? null);
     },
   };
 }

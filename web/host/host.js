@@ -17,6 +17,7 @@ const WASI = "wasi_snapshot_preview1";
 
 // The WASI errno names in their numeric order: "PIPE" is 64, and a Node
 // error whose code is "EPIPE" goes back to the module as 64.
+// biome-ignore format: nine names a row keep the list short to read
 export const ERRNO_NAMES = [
   "SUCCESS", "2BIG", "ACCES", "ADDRINUSE", "ADDRNOTAVAIL", "AFNOSUPPORT", "AGAIN", "ALREADY",
   "BADF", "BADMSG", "BUSY", "CANCELED", "CHILD", "CONNABORTED", "CONNREFUSED", "CONNRESET",
@@ -126,7 +127,8 @@ function copyWord(bytes, at, limit, word) {
 // a text cut short is the host's own fault.
 function encodedInto(bytes, at, limit, text) {
   const { read, written } = encoder.encodeInto(text, bytes.subarray(at, limit - 1));
-  if (read !== text.length) throw new RangeError("tarvex: the arguments did not fit the room made for them");
+  if (read !== text.length)
+    throw new RangeError("tarvex: the arguments did not fit the room made for them");
   return at + written;
 }
 
@@ -217,8 +219,9 @@ export function hostOf(compiled) {
     module.sink = sink;
     const bytes = writeArguments(module, words);
     try {
-      return line === undefined ? module.exports.tarvex_run(words.length, bytes, sink.terminal ? 1 : 0)
-                                : module.exports.tarvex_working(words.length, bytes, line);
+      return line === undefined
+        ? module.exports.tarvex_run(words.length, bytes, sink.terminal ? 1 : 0)
+        : module.exports.tarvex_working(words.length, bytes, line);
     } catch (error) {
       if (!(error instanceof Exit)) throw error;
       // exit() left the stack pointer where the frames it unwound had it.
@@ -240,4 +243,3 @@ export function hostOf(compiled) {
     },
   };
 }
-

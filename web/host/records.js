@@ -26,7 +26,9 @@ export const RECORD_FIELDS = {
 };
 // The kinds whose first field is a word.
 const WORDS = new Set(["part", "digit", "text"]);
-const WORD_FIRST = new Set(Object.keys(RECORD_FIELDS).filter((kind) => WORDS.has(RECORD_FIELDS[kind][0])));
+const WORD_FIRST = new Set(
+  Object.keys(RECORD_FIELDS).filter((kind) => WORDS.has(RECORD_FIELDS[kind][0])),
+);
 
 // The fields of the record being read: its first word, when its kind has
 // one, and its numbers at their places (v[0] unused after a word). Objects
@@ -51,8 +53,11 @@ function readFields(kind, text, start, end) {
   for (let at = start; i < names.length && at < end; ++i) {
     let space = at;
     let value = 0;
-    for (let unit; space < end && (unit = text.charCodeAt(space)) !== SPACE; ++space)
+    for (; space < end; ++space) {
+      const unit = text.charCodeAt(space);
+      if (unit === SPACE) break;
       value = value * 10 + (unit - ZERO);
+    }
     if (i === 0 && wordFirst) word = text.slice(at, space);
     else v[i] = space - at <= 15 ? value : Number(text.slice(at, space));
     at = space + 1;
@@ -64,8 +69,8 @@ function readFields(kind, text, start, end) {
 export function parseWorking(text) {
   const workings = [];
   let working;
-  let table;  // the reading or division being filled
-  for (let start = 0; start < text.length;) {
+  let table; // the reading or division being filled
+  for (let start = 0; start < text.length; ) {
     let end = text.indexOf("\n", start);
     if (end === -1) end = text.length;
     let space = text.indexOf(" ", start);
@@ -75,32 +80,59 @@ export function parseWorking(text) {
     start = end + 1;
     switch (kind) {
       case "line":
-        working = { inputBase: v[0], outputBase: v[1], places: v[2], argument: v[3], minus: [], reading: [],
-                    divisions: [], carry: null, fraction: null, check: null, value: "" };
+        working = {
+          inputBase: v[0],
+          outputBase: v[1],
+          places: v[2],
+          argument: v[3],
+          minus: [],
+          reading: [],
+          divisions: [],
+          carry: null,
+          fraction: null,
+          check: null,
+          value: "",
+        };
         workings.push(working);
         break;
       case "minus":
         working.minus.push({ part: word, digits: v[1] });
         break;
       case "read":
-        working.reading.push(table = { part: word, value: v[1], digits: [] });
+        table = { part: word, value: v[1], digits: [] };
+        working.reading.push(table);
         break;
       case "digit":
         table.digits.push({ digit: word, value: v[1], power: v[2], term: v[3] });
         break;
       case "divide":
-        working.divisions.push(table = { part: word, value: v[1], rows: [], digits: "" });
+        table = { part: word, value: v[1], rows: [], digits: "" };
+        working.divisions.push(table);
         break;
       case "row":
         table.rows.push({ dividend: v[1], quotient: v[2], remainder: v[3], digit: word });
-        table.digits = word + table.digits;  // read from the last row up
+        table.digits = word + table.digits; // read from the last row up
         break;
       case "carry":
-        working.carry = { numerator: v[0], denominator: v[1], units: v[2], rest: v[3], whole: v[4], sum: v[5] };
+        working.carry = {
+          numerator: v[0],
+          denominator: v[1],
+          units: v[2],
+          rest: v[3],
+          whole: v[4],
+          sum: v[5],
+        };
         break;
       case "fraction":
-        working.fraction = { halved: null, numerator: v[0], denominator: v[1], rows: [], cut: null, ends: null,
-                             repeats: null };
+        working.fraction = {
+          halved: null,
+          numerator: v[0],
+          denominator: v[1],
+          rows: [],
+          cut: null,
+          ends: null,
+          repeats: null,
+        };
         break;
       case "halve":
         working.fraction.halved = { times: v[0], numerator: v[1], denominator: v[2] };
@@ -118,12 +150,13 @@ export function parseWorking(text) {
         working.fraction.repeats = { from: v[0], length: v[1] };
         break;
       case "check":
-        working.check = count === 1 ? { whole: v[0] } : { whole: v[0], numerator: v[1], count: v[2], rest: v[3] };
+        working.check =
+          count === 1 ? { whole: v[0] } : { whole: v[0], numerator: v[1], count: v[2], rest: v[3] };
         break;
       case "value":
         working.value = word;
         break;
-      default:  // end
+      default: // end
     }
   }
   return workings;

@@ -13,8 +13,10 @@ const STREAM = { stream: true };
 // V8): onWrite then takes the output as it comes, of any size.
 export class OutputTooLargeError extends Error {
   constructor(what) {
-    super(`tarvex: ${what} would pass the longest string this JavaScript engine holds; ` +
-          "give run() an onWrite callback to take the output write by write");
+    super(
+      `tarvex: ${what} would pass the longest string this JavaScript engine holds; ` +
+        "give run() an onWrite callback to take the output write by write",
+    );
     this.name = "OutputTooLargeError";
   }
 }
@@ -75,7 +77,7 @@ class Kept {
     if (fd === 1 && (this.staged > 0 || length >= STAGE_FROM)) {
       this.stage(memory, at, length);
     } else {
-      this.unstage();  // what was staged came first
+      this.unstage(); // what was staged came first
       this.decodeAndKeep(fd, memory, at, length);
     }
     return length;
@@ -86,7 +88,10 @@ class Kept {
     if (streaming === null && bytes[at + length - 1] < 0x80)
       this.keep(fd, this.decode(bytes, at, length));
     else
-      this.keep(fd, (streaming ?? this.streamingDecoder(fd)).decode(bytes.subarray(at, at + length), STREAM));
+      this.keep(
+        fd,
+        (streaming ?? this.streamingDecoder(fd)).decode(bytes.subarray(at, at + length), STREAM),
+      );
   }
 
   stage(memory, at, length) {
@@ -175,7 +180,8 @@ function withOutputWhenRead(result, pieces) {
     configurable: true,
     get() {
       let output = "";
-      for (let i = 0; i < pieces.length; i += 2) output = joined(output, pieces[i + 1], "the output");
+      for (let i = 0; i < pieces.length; i += 2)
+        output = joined(output, pieces[i + 1], "the output");
       Object.defineProperty(result, "output", { value: output, enumerable: true, writable: true });
       return output;
     },

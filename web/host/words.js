@@ -10,7 +10,7 @@
 export function splitWords(line) {
   const words = [];
   let unclosedQuote = "";
-  let word = null;  // null: between words; "" is an empty word, as from ''
+  let word = null; // null: between words; "" is an empty word, as from ''
   for (let i = 0; i < line.length; ++i) {
     const c = line[i];
     if (c === " " || c === "\t" || c === "\n") {
@@ -34,7 +34,7 @@ export function splitWords(line) {
       }
     } else if (c === "\\") {
       if (i + 1 < line.length && line[i + 1] === "\n") {
-        ++i;  // a line continuation joins the lines
+        ++i; // a line continuation joins the lines
       } else {
         word = (word ?? "") + (i + 1 < line.length ? line[++i] : "");
       }

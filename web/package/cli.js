@@ -35,26 +35,22 @@ let wait = SHORTEST_WAIT_MS;
 let mostTaken = 0;
 
 function waitAfter(taken, filled) {
-  if (2 * taken > mostTaken)
-    return Math.max(wait / 2, SHORTEST_WAIT_MS);
+  if (2 * taken > mostTaken) return Math.max(wait / 2, SHORTEST_WAIT_MS);
   // A write that took all it was given says only that the pipe had room.
-  if (filled && 8 * taken < mostTaken)
-    return Math.min(2 * wait, LONGEST_WAIT_MS);
+  if (filled && 8 * taken < mostTaken) return Math.min(2 * wait, LONGEST_WAIT_MS);
   return wait;
 }
 
 function writeToDescriptor(fd, memory, at, length) {
-  for (let slept = false; ;) {
+  for (let slept = false; ; ) {
     try {
       const taken = writeSync(fd, memory, at, length);
       mostTaken = Math.max(mostTaken, taken);
-      if (slept)
-        wait = waitAfter(taken, taken < length);
+      if (slept) wait = waitAfter(taken, taken < length);
       return taken;
     } catch (error) {
       if (error.code === "EAGAIN") {
-        if (slept)
-          wait = Math.min(2 * wait, LONGEST_WAIT_MS);
+        if (slept) wait = Math.min(2 * wait, LONGEST_WAIT_MS);
         Atomics.wait(sleeper, 0, 0, wait);
         slept = true;
       } else if (error.code === "EPIPE") {
@@ -69,5 +65,7 @@ function writeToDescriptor(fd, memory, at, length) {
 // The arguments need no check: a command line holds only strings, and
 // none with a NUL.
 const compiled = new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url)));
-process.exitCode = hostOf(compiled).call(process.argv.slice(2),
-                                         { write: writeToDescriptor, terminal: isatty(1) });
+process.exitCode = hostOf(compiled).call(process.argv.slice(2), {
+  write: writeToDescriptor,
+  terminal: isatty(1),
+});

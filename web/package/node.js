@@ -20,4 +20,6 @@ function decodeRange(memory, at, length) {
 }
 
 export const { run, working } = commandOf(
-  new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url))), decodeRange);
+  new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url))),
+  decodeRange,
+);

@@ -48,6 +48,7 @@ export interface RunOptions {
  *   the longest string the JavaScript engine can hold.
  */
 export function run<Args extends Iterable<string>>(
+  // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
   args: Args extends string | String ? never : Args,
   options?: RunOptions | null,
 ): RunResult;
@@ -200,6 +201,7 @@ export interface Working {
  *   working(args, line).
  */
 export function working<Args extends Iterable<string>>(
+  // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
   args: Args extends string | String ? never : Args,
 ): Working[];
 /**
@@ -210,6 +212,7 @@ export function working<Args extends Iterable<string>>(
  * @throws {RangeError} as run() does for args.
  */
 export function working<Args extends Iterable<string>>(
+  // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
   args: Args extends string | String ? never : Args,
   line: number,
 ): Working | null;

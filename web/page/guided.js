@@ -18,10 +18,15 @@ const guided = {
 // selects it, and names the common bases.
 const BASE_NAMES = { 2: "binary", 8: "octal", 10: "decimal", 16: "hexadecimal" };
 const OUTPUTS = { common: ["=2", "=8", "=10", "=16"], all: ["=2-36"] };
-for (const [value, label] of [["common", "Common: 2, 8, 10 and 16"], ["all", "All: 2 to 36"]])
+for (const [value, label] of [
+  ["common", "Common: 2, 8, 10 and 16"],
+  ["all", "All: 2 to 36"],
+])
   guided.to.append(new Option(label, value));
 for (let base = 2; base <= 36; ++base)
-  guided.to.append(new Option(BASE_NAMES[base] ? `${base}, ${BASE_NAMES[base]}` : String(base), String(base)));
+  guided.to.append(
+    new Option(BASE_NAMES[base] ? `${base}, ${BASE_NAMES[base]}` : String(base), String(base)),
+  );
 guided.to.value = "common";
 
 // Keys typed in the To list further apart than this start a new number.
@@ -34,7 +39,9 @@ export const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Nu
 function guidedNumbers(text) {
   const trimmed = text.trim();
   if (/^[^\s/]+\s+[^\s/]+\/[^\s/]+$/.test(trimmed)) return [`'${trimmed}'`];
-  return trimmed === "" ? [] : trimmed.split(/\s+/).map((w) => (/['"\\]/.test(w) ? `'${w.replaceAll("'", "'\\''")}'` : w));
+  return trimmed === ""
+    ? []
+    : trimmed.split(/\s+/).map((w) => (/['"\\]/.test(w) ? `'${w.replaceAll("'", "'\\''")}'` : w));
 }
 
 // A From base that is no base is marked, and said beside the box: until it
@@ -65,18 +72,24 @@ export function guidedFromLine(line) {
   const words = splitWords(line);
   let at = 0;
   let from = 10;
-  if (/^#\d+$/.test(words[0] ?? "") && validBase(words[0].slice(1))) from = Number(words[at++].slice(1));
+  if (/^#\d+$/.test(words[0] ?? "") && validBase(words[0].slice(1)))
+    from = Number(words[at++].slice(1));
   const numbers = [];
   while (at < words.length && !/^[=#*]/.test(words[at])) numbers.push(words[at++]);
   const outputs = words.slice(at).join(" ");
-  const to = Object.keys(OUTPUTS).find((key) => OUTPUTS[key].join(" ") === outputs) ??
-             (/^=\d+$/.test(outputs) && validBase(outputs.slice(1)) ? outputs.slice(1) : null);
+  const to =
+    Object.keys(OUTPUTS).find((key) => OUTPUTS[key].join(" ") === outputs) ??
+    (/^=\d+$/.test(outputs) && validBase(outputs.slice(1)) ? outputs.slice(1) : null);
   // The boxes show the line only if writing it back from them keeps its
   // meaning: "14 8/13", two numbers, must not come back as one.
   const rewritten = splitWords(guidedNumbers(numbers.join(" ")).join(" "));
-  const fits = words.unclosedQuote === "" && to !== null && numbers.length > 0 &&
-               numbers.every((n) => n !== "" && (numbers.length === 1 || !/\s/.test(n))) &&
-               rewritten.length === numbers.length && rewritten.every((n, i) => n === numbers[i]);
+  const fits =
+    words.unclosedQuote === "" &&
+    to !== null &&
+    numbers.length > 0 &&
+    numbers.every((n) => n !== "" && (numbers.length === 1 || !/\s/.test(n))) &&
+    rewritten.length === numbers.length &&
+    rewritten.every((n, i) => n === numbers[i]);
   if (fits) {
     guided.number.value = numbers.join(" ");
     guided.from.value = String(from);
@@ -96,9 +109,11 @@ export function guidedFromLine(line) {
 function noteSyntaxInNumber() {
   const word = guided.number.value.split(/\s+/).find((w) => /^[=#*]/.test(w));
   guided.numberNote.hidden = !word;
-  guided.numberNote.textContent = !word ? "" : word[0] === "*"
-    ? `${word} sets the places: write it in the command line, before the number.`
-    : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
+  guided.numberNote.textContent = !word
+    ? ""
+    : word[0] === "*"
+      ? `${word} sets the places: write it in the command line, before the number.`
+      : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
 }
 
 // Wires the row to the command line: typeLine(line) puts line in it as

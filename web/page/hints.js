@@ -3,7 +3,14 @@
 // write instead. Each kind of mistake is one row of HINTS.
 
 const BASE_NAMES = {
-  hex: 16, hexadecimal: 16, bin: 2, binary: 2, oct: 8, octal: 8, dec: 10, decimal: 10,
+  hex: 16,
+  hexadecimal: 16,
+  bin: 2,
+  binary: 2,
+  oct: 8,
+  octal: 8,
+  dec: 10,
+  decimal: 10,
 };
 const PREFIXES = { x: 16, b: 2, o: 8 };
 const LINK_WORDS = ["to", "in", "into", "as"];
@@ -50,116 +57,232 @@ const rejected = (line, word) => line.ran.rejected.has(word);
 // (rejected), those of them too big (tooBig) and its status.
 export const HINTS = [
   // A pasted prompt.
-  (line) => line.dropped &&
+  (line) =>
+    line.dropped &&
     `The page leaves out the leading “${line.dropped}”: the command line starts after it.`,
-  (line) => line.words.unclosedQuote &&
+  (line) =>
+    line.words.unclosedQuote &&
     `A ${line.words.unclosedQuote} quote is not closed, so the rest of the line is one word: ` +
-    `close it with another ${line.words.unclosedQuote}.`,
+      `close it with another ${line.words.unclosedQuote}.`,
   // "ff" in base 10: its digits belong to a larger base.
-  (line) => numbersOf(line).filter(({ text, base }) => rejected(line, text) &&
-                                    !/^[+-]?0[xbo]/i.test(text) && baseOfDigits(text) > base &&
-                                    !/^\d+(\.\d*)?e[+-]?\d+$/i.test(text) &&
-                                    !(text.toLowerCase() in BASE_NAMES) && !LINK_WORDS.includes(text))
-    .map(({ text, base }) => {
-      const digits = baseOfDigits(text);
-      const needed = digits <= 10 ? 10 : 16;
-      // A word such as "hello" is no number in any base a learner meets.
-      if (digits > 16) return `${quoted(text)} is not a number in base ${base}. Letters are digits only in ` +
-                              "bigger bases, as F is 15 in base 16.";
-      return `${quoted(text)} is not a base-${base} number: write #${needed} before it, ` +
-             `or set From base to ${needed}.`;
-    }).join(" "),
+  (line) =>
+    numbersOf(line)
+      .filter(
+        ({ text, base }) =>
+          rejected(line, text) &&
+          !/^[+-]?0[xbo]/i.test(text) &&
+          baseOfDigits(text) > base &&
+          !/^\d+(\.\d*)?e[+-]?\d+$/i.test(text) &&
+          !(text.toLowerCase() in BASE_NAMES) &&
+          !LINK_WORDS.includes(text),
+      )
+      .map(({ text, base }) => {
+        const digits = baseOfDigits(text);
+        const needed = digits <= 10 ? 10 : 16;
+        // A word such as "hello" is no number in any base a learner meets.
+        if (digits > 16)
+          return (
+            `${quoted(text)} is not a number in base ${base}. Letters are digits only in ` +
+            "bigger bases, as F is 15 in base 16."
+          );
+        return (
+          `${quoted(text)} is not a base-${base} number: write #${needed} before it, ` +
+          `or set From base to ${needed}.`
+        );
+      })
+      .join(" "),
   // "0xFF", "0b1010", "0o17": the prefix says the base, which the command takes from #.
-  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /^[+-]?0[xbo]./i.test(text))
-    .map(({ text }) => {
-      const base = PREFIXES[text.replace(/^[+-]/, "")[1].toLowerCase()];
-      const digits = text.replace(/^([+-]?)0[xbo]/i, "$1");
-      return `${quoted(text)}: the base comes before the number here. Write #${base} ${digits}, ` +
-             `or ${digits} with From base ${base}.`;
-    }).join(" "),
+  (line) =>
+    numbersOf(line)
+      .filter(({ text }) => rejected(line, text) && /^[+-]?0[xbo]./i.test(text))
+      .map(({ text }) => {
+        const base = PREFIXES[text.replace(/^[+-]/, "")[1].toLowerCase()];
+        const digits = text.replace(/^([+-]?)0[xbo]/i, "$1");
+        return (
+          `${quoted(text)}: the base comes before the number here. Write #${base} ${digits}, ` +
+          `or ${digits} with From base ${base}.`
+        );
+      })
+      .join(" "),
   // Base names, bare or after "=": "hex", "=hex", "in binary".
-  (line) => line.words.filter((word) => word.replace(/^=/, "").toLowerCase() in BASE_NAMES)
-    .map((word) => `${quoted(word)} is written =${BASE_NAMES[word.replace(/^=/, "").toLowerCase()]} ` +
-                   "here: an output base starts with “=” and names the base by its number.")
-    .join(" "),
-  (line) => line.words.filter((word) => LINK_WORDS.includes(word.toLowerCase()))
-    .map((word) => `Leave out ${quoted(word)}: the output base alone says where to, as in 255 =16.`)
-    .join(" "),
+  (line) =>
+    line.words
+      .filter((word) => word.replace(/^=/, "").toLowerCase() in BASE_NAMES)
+      .map(
+        (word) =>
+          `${quoted(word)} is written =${BASE_NAMES[word.replace(/^=/, "").toLowerCase()]} ` +
+          "here: an output base starts with “=” and names the base by its number.",
+      )
+      .join(" "),
+  (line) =>
+    line.words
+      .filter((word) => LINK_WORDS.includes(word.toLowerCase()))
+      .map(
+        (word) => `Leave out ${quoted(word)}: the output base alone says where to, as in 255 =16.`,
+      )
+      .join(" "),
   // "255 = 16": the "=" stands alone; "255=16": nothing before it.
-  (line) => line.words.some((word, at) => word === "=" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
+  (line) =>
+    line.words.some((word, at) => word === "=" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
     "Write the output base with no space after “=”, as =16.",
-  (line) => line.words.filter((word) => rejected(line, word) && /^[^=#*]/.test(word) && /\S=\d/.test(word) &&
-                                    !/\s=/.test(word))
-    .map((word) => `Put a space before “=” in ${quoted(word)}: ${word.replace("=", " =")}.`).join(" "),
+  (line) =>
+    line.words
+      .filter(
+        (word) =>
+          rejected(line, word) && /^[^=#*]/.test(word) && /\S=\d/.test(word) && !/\s=/.test(word),
+      )
+      .map((word) => `Put a space before “=” in ${quoted(word)}: ${word.replace("=", " =")}.`)
+      .join(" "),
   // "14 8/13": a whole number, then a fraction, is two numbers unless quoted.
-  (line) => line.groups.flatMap((group) => group.numbers.slice(1).map((n, i) => [group.numbers[i].text, n.text]))
-    .filter(([whole, fraction]) => /^\d+$/.test(whole) && /^\d+\/\d+$/.test(fraction))
-    .map(([whole, fraction]) => `“${whole} ${fraction}” is two numbers here, ${whole} and ${fraction}. For ` +
-                                `the mixed number, put it in quotes: '${whole} ${fraction}'.`).join(" "),
+  (line) =>
+    line.groups
+      .flatMap((group) => group.numbers.slice(1).map((n, i) => [group.numbers[i].text, n.text]))
+      .filter(([whole, fraction]) => /^\d+$/.test(whole) && /^\d+\/\d+$/.test(fraction))
+      .map(
+        ([whole, fraction]) =>
+          `“${whole} ${fraction}” is two numbers here, ${whole} and ${fraction}. For ` +
+          `the mixed number, put it in quotes: '${whole} ${fraction}'.`,
+      )
+      .join(" "),
   // "=2,8,16": one base to each "=".
-  (line) => line.words.filter((word) => /^=\d+([,;]\d+)+$/.test(word))
-    .map((word) => `One base per “=”: write ${word.slice(1).split(/[,;]/).map((b) => `=${b}`).join(" ")}.`)
-    .join(" "),
+  (line) =>
+    line.words
+      .filter((word) => /^=\d+([,;]\d+)+$/.test(word))
+      .map(
+        (word) =>
+          `One base per “=”: write ${word
+            .slice(1)
+            .split(/[,;]/)
+            .map((b) => `=${b}`)
+            .join(" ")}.`,
+      )
+      .join(" "),
   // "1,000" and "1 000 000": thousands written apart.
-  (line) => numbersOf(line).filter(({ text }) => /^\d{1,3}(,\d{3})+$/.test(text))
-    .map(({ text }) => `A comma is a point here, so ${quoted(text)} is ${text.replace(",", ".")}` +
-                       `${/^\d+,\d+$/.test(text) ? "" : ", which is no number"}. If you meant ` +
-                       `${text.replaceAll(",", "")}, write it with no comma.`).join(" "),
-  (line) => line.groups.map((group) => {
-    const texts = group.numbers.map((n) => n.text);
-    const start = texts.findIndex((t, i) => /^\d{1,3}$/.test(t) && /^0\d\d$/.test(texts[i + 1] ?? ""));
-    if (start < 0) return "";
-    let end = start + 1;
-    while (/^\d{3}$/.test(texts[end] ?? "")) ++end;
-    const typed = texts.slice(start, end);
-    return `“${typed.join(" ")}” is ${typed.length} numbers here. If you meant ${typed.join("")}, write it ` +
-           "with no spaces.";
-  }).join(" "),
+  (line) =>
+    numbersOf(line)
+      .filter(({ text }) => /^\d{1,3}(,\d{3})+$/.test(text))
+      .map(
+        ({ text }) =>
+          `A comma is a point here, so ${quoted(text)} is ${text.replace(",", ".")}` +
+          `${/^\d+,\d+$/.test(text) ? "" : ", which is no number"}. If you meant ` +
+          `${text.replaceAll(",", "")}, write it with no comma.`,
+      )
+      .join(" "),
+  (line) =>
+    line.groups
+      .map((group) => {
+        const texts = group.numbers.map((n) => n.text);
+        const start = texts.findIndex(
+          (t, i) => /^\d{1,3}$/.test(t) && /^0\d\d$/.test(texts[i + 1] ?? ""),
+        );
+        if (start < 0) return "";
+        let end = start + 1;
+        while (/^\d{3}$/.test(texts[end] ?? "")) ++end;
+        const typed = texts.slice(start, end);
+        return (
+          `“${typed.join(" ")}” is ${typed.length} numbers here. If you meant ${typed.join("")}, write it ` +
+          "with no spaces."
+        );
+      })
+      .join(" "),
   // "#hex": an input base is its number.
-  (line) => line.words.filter((word) => /^#./.test(word) && !/^#\d+$/.test(word))
-    .map((word) => `Write #${BASE_NAMES[word.slice(1).toLowerCase()] ?? 16}, not ${word}: the input base is a ` +
-                   "number from 2 to 36.").join(" "),
+  (line) =>
+    line.words
+      .filter((word) => /^#./.test(word) && !/^#\d+$/.test(word))
+      .map(
+        (word) =>
+          `Write #${BASE_NAMES[word.slice(1).toLowerCase()] ?? 16}, not ${word}: the input base is a ` +
+          "number from 2 to 36.",
+      )
+      .join(" "),
   // "=1", "=37", "#40": no such base.
-  (line) => line.words.some((word) => /^[=#]\d+(-\d+)?$/.test(word) &&
-                                      word.slice(1).split("-").some((b) => Number(b) < 2 || Number(b) > 36)) &&
-    "Bases run from 2 to 36.",
+  (line) =>
+    line.words.some(
+      (word) =>
+        /^[=#]\d+(-\d+)?$/.test(word) &&
+        word
+          .slice(1)
+          .split("-")
+          .some((b) => Number(b) < 2 || Number(b) > 36),
+    ) && "Bases run from 2 to 36.",
   // "1/0", "99999999999", "3.5.1": no value, too big, two points.
-  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /\/\s*[-+]?0+$/.test(text))
-    .map(({ text }) => `${quoted(text)}: a denominator cannot be 0.`).join(" "),
-  (line) => [...line.ran.tooBig].map((text) => `${quoted(text)} is too big: the largest number is 4294967295.`)
-    .join(" "),
-  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /[.,].*[.,]/.test(text) &&
-                                                 !/^\d{1,3}(,\d{3})+$/.test(text))
-    .map(({ text }) => `${quoted(text)} has more than one point: a number takes one.`).join(" "),
+  (line) =>
+    numbersOf(line)
+      .filter(({ text }) => rejected(line, text) && /\/\s*[-+]?0+$/.test(text))
+      .map(({ text }) => `${quoted(text)}: a denominator cannot be 0.`)
+      .join(" "),
+  (line) =>
+    [...line.ran.tooBig]
+      .map((text) => `${quoted(text)} is too big: the largest number is 4294967295.`)
+      .join(" "),
+  (line) =>
+    numbersOf(line)
+      .filter(
+        ({ text }) =>
+          rejected(line, text) && /[.,].*[.,]/.test(text) && !/^\d{1,3}(,\d{3})+$/.test(text),
+      )
+      .map(({ text }) => `${quoted(text)} has more than one point: a number takes one.`)
+      .join(" "),
   // "*0", "5 *3": places from 1 to 31, before the numbers.
-  (line) => line.words.map((word, at) => {
-    if (!/^\*/.test(word)) return "";
-    if (at > 0) return `*places comes first, before the numbers, as in ${word} 3.14159 =2.`;
-    const places = Number(word.slice(1));
-    return Number.isInteger(places) && places >= 1 && places <= 31 ? ""
-      : "*places takes 1 to 31 digits after the point, as *5.";
-  }).filter(Boolean).join(" "),
+  (line) =>
+    line.words
+      .map((word, at) => {
+        if (!/^\*/.test(word)) return "";
+        if (at > 0) return `*places comes first, before the numbers, as in ${word} 3.14159 =2.`;
+        const places = Number(word.slice(1));
+        return Number.isInteger(places) && places >= 1 && places <= 31
+          ? ""
+          : "*places takes 1 to 31 digits after the point, as *5.";
+      })
+      .filter(Boolean)
+      .join(" "),
   // "1e3": no exponents.
-  (line) => numbersOf(line).filter(({ text }) => rejected(line, text) && /^\d+(\.\d*)?e[+-]?\d+$/i.test(text))
-    .map(({ text }) => `${quoted(text)} has an exponent, which the command does not read: ` +
-                       `write the number out, as ${Number(text)}.`).join(" "),
+  (line) =>
+    numbersOf(line)
+      .filter(({ text }) => rejected(line, text) && /^\d+(\.\d*)?e[+-]?\d+$/i.test(text))
+      .map(
+        ({ text }) =>
+          `${quoted(text)} has an exponent, which the command does not read: ` +
+          `write the number out, as ${Number(text)}.`,
+      )
+      .join(" "),
   // An input base or output bases without a number.
-  (line) => !line.ran.printed && line.groups.filter((group) => group.numbers.length === 0)
-    .map((group) => (group.outputs.length > 0
-      ? "Write a number before the output base, as in 255 =16."
-      : `Write a number after #${group.inputBase}, as in #16 FF =10.`))[0],
+  (line) =>
+    !line.ran.printed &&
+    line.groups
+      .filter((group) => group.numbers.length === 0)
+      .map((group) =>
+        group.outputs.length > 0
+          ? "Write a number before the output base, as in 255 =16."
+          : `Write a number after #${group.inputBase}, as in #16 FF =10.`,
+      )[0],
   // Numbers, no output base and no fraction: they went to their own base.
-  (line) => !line.ran.printed && !line.ran.messages && line.ran.status === 0 &&
+  (line) =>
+    !line.ran.printed &&
+    !line.ran.messages &&
+    line.ran.status === 0 &&
     line.groups.some((group) => group.numbers.length > 0 && group.outputs.length === 0) &&
     "Add an output base, such as =16, to see the number in that base.",
   // "255 =10", "#16 FF =16": the same base in and out.
-  (line) => !line.ran.printed && !line.ran.messages && line.ran.status === 0 &&
-    line.groups.filter((group) => group.numbers.length > 0 && group.outputs.length === 1 &&
-                                  Number.parseInt(group.outputs[0].slice(1), 10) === group.inputBase)
-      .map((group) => `The number is in base ${group.inputBase} already: choose another output ` +
-                      `base, such as =${group.inputBase === 16 ? 10 : 16}.`)[0],
+  (line) =>
+    !line.ran.printed &&
+    !line.ran.messages &&
+    line.ran.status === 0 &&
+    line.groups
+      .filter(
+        (group) =>
+          group.numbers.length > 0 &&
+          group.outputs.length === 1 &&
+          Number.parseInt(group.outputs[0].slice(1), 10) === group.inputBase,
+      )
+      .map(
+        (group) =>
+          `The number is in base ${group.inputBase} already: choose another output ` +
+          `base, such as =${group.inputBase === 16 ? 10 : 16}.`,
+      )[0],
   // "-5": the minus is dropped, and the line says so only by its absence.
-  (line) => numbersOf(line).some(({ text }) => /^-[^-]/.test(text) && !rejected(line, text)) &&
+  (line) =>
+    numbersOf(line).some(({ text }) => /^-[^-]/.test(text) && !rejected(line, text)) &&
     "The minus sign is dropped: the command converts the number without it.",
 ];
 

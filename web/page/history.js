@@ -8,9 +8,11 @@
 // follows on a line of its own, "working=N" for result line N, which no
 // command line can be mistaken for: the field holds one line.
 export function fragmentOf(line, working = 0) {
-  const whole = line.toWellFormed ? line.toWellFormed() : line.replace(/[\uD800-\uDFFF]/g, "\uFFFD");
+  const whole = line.toWellFormed
+    ? line.toWellFormed()
+    : line.replace(/[\uD800-\uDFFF]/g, "\uFFFD");
   const text = working ? `${whole}\nworking=${working}` : whole;
-  return "#" + encodeURIComponent(text).replace(/%(2[1346-9A-CF]|3[ABDF]|40)/g, decodeURIComponent);
+  return `#${encodeURIComponent(text).replace(/%(2[1346-9A-CF]|3[ABDF]|40)/g, decodeURIComponent)}`;
 }
 
 // The command line that the address holds, and the result line whose
@@ -22,7 +24,7 @@ export function stateInFragment() {
   try {
     line = decodeURIComponent(text);
   } catch {
-    line = text;  // not percent-encoded: taken as it stands
+    line = text; // not percent-encoded: taken as it stands
   }
   const working = line.match(/\nworking=(\d+)$/);
   if (working) line = line.slice(0, working.index);

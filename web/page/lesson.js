@@ -10,9 +10,20 @@
 // order is the sentence under a table that says which way to read it.
 
 const TWO_32 = 4294967296;
-const SUPERSCRIPTS = { "-": "⁻", 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹" };
-const power = (base, exponent) =>
-  base + String(exponent).replace(/[-\d]/g, (c) => SUPERSCRIPTS[c]);
+const SUPERSCRIPTS = {
+  "-": "⁻",
+  0: "⁰",
+  1: "¹",
+  2: "²",
+  3: "³",
+  4: "⁴",
+  5: "⁵",
+  6: "⁶",
+  7: "⁷",
+  8: "⁸",
+  9: "⁹",
+};
+const power = (base, exponent) => base + String(exponent).replace(/[-\d]/g, (c) => SUPERSCRIPTS[c]);
 const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
 const digitValue = (c) => parseInt(c, 36);
 // A sentence's last word, with its full stop unless it ends in "…".
@@ -29,13 +40,20 @@ export function decimal(n, d, places = 9) {
     digits += String(rest / den);
     rest %= den;
   }
-  return { text: `${whole}${digits ? `.${digits}` : ""}${rest === 0n ? "" : "…"}`, exact: rest === 0n };
+  return {
+    text: `${whole}${digits ? `.${digits}` : ""}${rest === 0n ? "" : "…"}`,
+    exact: rest === 0n,
+  };
 }
 
 // Whether every fraction over d ends within a few decimal digits, as
 // tenths, quarters and eighths do: then a learner sees decimals.
 function shortDecimals(d) {
-  const count = (p) => { let k = 0; for (; d % p === 0; d /= p) ++k; return k; };
+  const count = (p) => {
+    let k = 0;
+    for (; d % p === 0; d /= p) ++k;
+    return k;
+  };
   const twos = count(2);
   const fives = count(5);
   return d === 1 && Math.max(twos, fives) <= 9;
@@ -53,9 +71,11 @@ function amount(n, d, decimals) {
 // less its digits.
 function ownMinusSentence({ part, digits }, base) {
   const typed = `-${digits.toString(base).toUpperCase()}`;
-  return `You typed ${typed}${part === "point" ? " after the point" : ""}. A minus sign inside a number is not ` +
+  return (
+    `You typed ${typed}${part === "point" ? " after the point" : ""}. A minus sign inside a number is not ` +
     `a minus here: the command takes ${power(2, 32)} − ${typed.slice(1)}${base === 10 ? "" : ` (in base ${base})`}, ` +
-    `which is ${TWO_32 - digits}.`;
+    `which is ${TWO_32 - digits}.`
+  );
 }
 
 function readingBlocks(w, typed) {
@@ -63,7 +83,10 @@ function readingBlocks(w, typed) {
   const base = w.inputBase;
   // The reader drops a minus sign that starts the number.
   if (typed?.startsWith("-"))
-    blocks.push({ kind: "p", text: "The minus sign at the start is dropped: the command converts the number without it." });
+    blocks.push({
+      kind: "p",
+      text: "The minus sign at the start is dropped: the command converts the number without it.",
+    });
   for (const minus of w.minus) blocks.push({ kind: "p", text: ownMinusSentence(minus, base) });
   for (const { part, value, digits } of w.reading) {
     if (part === "point") blocks.push(...pointReading(w, value, digits));
@@ -72,25 +95,43 @@ function readingBlocks(w, typed) {
   return blocks;
 }
 
-const NAMES = { whole: "the whole part", units: "the number added", numerator: "the top of the fraction",
-                denominator: "the bottom of the fraction" };
+const NAMES = {
+  whole: "the whole part",
+  units: "the number added",
+  numerator: "the top of the fraction",
+  denominator: "the bottom of the fraction",
+};
 
 function wholeReading(w, part, value, digits) {
   const base = w.inputBase;
   const written = digits.map((d) => d.digit).join("");
   if (digits.length === 1)
-    return [{ kind: "p", text: `${NAMES[part][0].toUpperCase()}${NAMES[part].slice(1)} is ${written} in ` +
-      `base ${base}, which is ${value} in base 10.` }];
-  return [{
-    kind: "table",
-    caption: `Read ${NAMES[part]}, ${written}, from base ${base} into base 10: each digit times its place value.`,
-    heads: ["Digit", "Place value", "Worth"],
-    rows: [...digits.map((d) => ({
-      cells: [d.value > 9 ? `${d.digit} = ${d.value}` : d.digit, `${power(base, d.power)} = ${base ** d.power}`,
-              `${d.value} × ${base ** d.power} = ${d.term}`],
-    })), { cells: ["Add", "", String(value)] }],
-    order: `So ${written} in base ${base} is ${value} in base 10.`,
-  }];
+    return [
+      {
+        kind: "p",
+        text:
+          `${NAMES[part][0].toUpperCase()}${NAMES[part].slice(1)} is ${written} in ` +
+          `base ${base}, which is ${value} in base 10.`,
+      },
+    ];
+  return [
+    {
+      kind: "table",
+      caption: `Read ${NAMES[part]}, ${written}, from base ${base} into base 10: each digit times its place value.`,
+      heads: ["Digit", "Place value", "Worth"],
+      rows: [
+        ...digits.map((d) => ({
+          cells: [
+            d.value > 9 ? `${d.digit} = ${d.value}` : d.digit,
+            `${power(base, d.power)} = ${base ** d.power}`,
+            `${d.value} × ${base ** d.power} = ${d.term}`,
+          ],
+        })),
+        { cells: ["Add", "", String(value)] },
+      ],
+      order: `So ${written} in base ${base} is ${value} in base 10.`,
+    },
+  ];
 }
 
 // The digits after the point: each digit over its place, then the sum.
@@ -99,28 +140,47 @@ function pointReading(w, value, digits) {
   const over = w.carry ? w.carry.denominator : base ** digits.length;
   const places = Math.round(Math.log(over) / Math.log(base));
   if (value >= over) {
-    return [{ kind: "p", text: `The ${plural(places, "character")} after the point make ` +
-      `${power(base, places)} = ${over} the bottom of the fraction, so that part is ${value}/${over}.` }];
+    return [
+      {
+        kind: "p",
+        text:
+          `The ${plural(places, "character")} after the point make ` +
+          `${power(base, places)} = ${over} the bottom of the fraction, so that part is ${value}/${over}.`,
+      },
+    ];
   }
-  if (base === 10) return [];  // read as typed
+  if (base === 10) return []; // read as typed
   const shown = digits.slice(digits.length - places);
   const written = shown.map((d) => d.digit).join("");
   const worth = decimal(value, over, 12);
-  return [{
-    kind: "table",
-    caption: `Read the digits after the point, .${written}, from base ${base} into base 10: each digit ` +
-      "over its place value.",
-    heads: ["Digit", "Place value", "Worth"],
-    rows: [...shown.map((d, i) => ({
-      cells: [d.value > 9 ? `${d.digit} = ${d.value}` : d.digit, `${power(base, -(i + 1))} = 1/${base ** (i + 1)}`,
-              `${d.value}/${base ** (i + 1)}`],
-    })), { cells: ["Add", "", `${value}/${over}`] }],
-    order: `So .${written} in base ${base} is ${value}/${over}${worth.exact ? ` = ${worth.text}` : ""} in base 10.`,
-  }];
+  return [
+    {
+      kind: "table",
+      caption:
+        `Read the digits after the point, .${written}, from base ${base} into base 10: each digit ` +
+        "over its place value.",
+      heads: ["Digit", "Place value", "Worth"],
+      rows: [
+        ...shown.map((d, i) => ({
+          cells: [
+            d.value > 9 ? `${d.digit} = ${d.value}` : d.digit,
+            `${power(base, -(i + 1))} = 1/${base ** (i + 1)}`,
+            `${d.value}/${base ** (i + 1)}`,
+          ],
+        })),
+        { cells: ["Add", "", `${value}/${over}`] },
+      ],
+      order: `So .${written} in base ${base} is ${value}/${over}${worth.exact ? ` = ${worth.text}` : ""} in base 10.`,
+    },
+  ];
 }
 
-const DIVIDED = { whole: "the whole part", numerator: "the top of the fraction",
-                  denominator: "the bottom of the fraction", value: "the whole part" };
+const DIVIDED = {
+  whole: "the whole part",
+  numerator: "the top of the fraction",
+  denominator: "the bottom of the fraction",
+  value: "the whole part",
+};
 
 // Each division into the output base: of the fraction's parts as read, or,
 // with ofValue, of the whole part of the value.
@@ -128,29 +188,45 @@ function divisionBlocks(w, ofValue) {
   const base = w.outputBase;
   const blocks = [];
   const whole = w.divisions.find((d) => d.part === "whole");
-  for (const { part, value, rows, digits } of w.divisions.filter((d) => (d.part === "value") === ofValue)) {
+  for (const { part, value, rows, digits } of w.divisions.filter(
+    (d) => (d.part === "value") === ofValue,
+  )) {
     const name = DIVIDED[part];
-    if (part === "value" && (whole?.value === value || value === 0 && w.divisions.length > 1)) continue;
+    if (part === "value" && (whole?.value === value || (value === 0 && w.divisions.length > 1)))
+      continue;
     if (value === 0) {
-      blocks.push({ kind: "p", text: `${name[0].toUpperCase()}${name.slice(1)} is 0, so it is 0 in every base.` });
+      blocks.push({
+        kind: "p",
+        text: `${name[0].toUpperCase()}${name.slice(1)} is 0, so it is 0 in every base.`,
+      });
     } else if (base === 10) {
-      continue;  // the reading gave it in base 10 already
     } else if (value < base) {
-      blocks.push({ kind: "p", text: `${name[0].toUpperCase()}${name.slice(1)}, ${value}, is less than ` +
-        `${base}, so it is one digit in base ${base}: ${digits}${/[A-Z]/.test(digits) ? `, the digit for ${value}` : ""}.` });
+      blocks.push({
+        kind: "p",
+        text:
+          `${name[0].toUpperCase()}${name.slice(1)}, ${value}, is less than ` +
+          `${base}, so it is one digit in base ${base}: ${digits}${/[A-Z]/.test(digits) ? `, the digit for ${value}` : ""}.`,
+      });
     } else {
       blocks.push({
         kind: "table",
         caption: `Change ${name}, ${value}, into base ${base}: divide by ${base} again and again.`,
         heads: ["Divide", "Answer", "Remainder", "Digit"],
         rows: rows.map((r, i) => ({
-          cells: [`${r.dividend} ÷ ${base}`, String(r.quotient), String(r.remainder),
-                  `${r.digit} (${power(base, i)})`],
+          cells: [
+            `${r.dividend} ÷ ${base}`,
+            String(r.quotient),
+            String(r.remainder),
+            `${r.digit} (${power(base, i)})`,
+          ],
         })),
         order: `↑ Read the remainders from the bottom up: ${value} is ${digits} in base ${base}.`,
       });
       if (/[A-Z]/.test(digits))
-        blocks.push({ kind: "p", text: `In base ${base}, the digits after 9 are letters: A is 10, B is 11, and so on.` });
+        blocks.push({
+          kind: "p",
+          text: `In base ${base}, the digits after 9 are letters: A is 10, B is 11, and so on.`,
+        });
     }
   }
   return blocks;
@@ -171,17 +247,37 @@ function carryBlocks(w, typed) {
       `${power(2, 32)} = ${TWO_32}, so it takes off ${TWO_32} and goes on with ${sum}.`
     : `${whole} + ${units} = ${sum}.`;
   if (denominator === 1 && !isFraction(w))
-    return [{ kind: "p", text: `The number is a sum${typed ? ` (${typed.trim()})` : ""}: ${total}` }];
+    return [
+      { kind: "p", text: `The number is a sum${typed ? ` (${typed.trim()})` : ""}: ${total}` },
+    ];
   if (denominator === 1) {
-    return [{ kind: "p", text: `${numerator}/1 = ${units}, so the whole part is ` +
-      `${whole || wraps ? total : `${units}.`}` }];
+    return [
+      {
+        kind: "p",
+        text:
+          `${numerator}/1 = ${units}, so the whole part is ` +
+          `${whole || wraps ? total : `${units}.`}`,
+      },
+    ];
   }
   const fraction = `${numerator}/${denominator}`;
-  const left = rest ? `, and ${amount(rest, denominator, shortDecimals(denominator))} is left after the point` : "";
-  const split = rest === 0 ? `${numerator} ÷ ${denominator} = ${units}, so ${fraction} = ${units}.`
-    : `${numerator} ÷ ${denominator} = ${units} remainder ${rest}, so ${fraction} = ${units} ${rest}/${denominator}.`;
-  const wholePart = whole || wraps ? `The whole part is ${total.slice(0, -1)}${left}.` : `The whole part is ${units}${left}.`;
-  return [{ kind: "p", text: `${fraction} is ${rest === 0 && units === 1 ? "exactly" : "more than"} 1: ${split} ${wholePart}` }];
+  const left = rest
+    ? `, and ${amount(rest, denominator, shortDecimals(denominator))} is left after the point`
+    : "";
+  const split =
+    rest === 0
+      ? `${numerator} ÷ ${denominator} = ${units}, so ${fraction} = ${units}.`
+      : `${numerator} ÷ ${denominator} = ${units} remainder ${rest}, so ${fraction} = ${units} ${rest}/${denominator}.`;
+  const wholePart =
+    whole || wraps
+      ? `The whole part is ${total.slice(0, -1)}${left}.`
+      : `The whole part is ${units}${left}.`;
+  return [
+    {
+      kind: "p",
+      text: `${fraction} is ${rest === 0 && units === 1 ? "exactly" : "more than"} 1: ${split} ${wholePart}`,
+    },
+  ];
 }
 
 // The halving rule: while the top of the fraction is at or past the
@@ -193,15 +289,29 @@ function halvingBlocks(w) {
   const limit = Math.floor((TWO_32 - 1) / w.outputBase);
   const top = Math.floor(halved.numerator / 2 ** halved.times);
   const bottom = Math.floor(halved.denominator / 2 ** halved.times);
-  const blocks = [{ kind: "p", text: `The command has a rule for big fractions. While the top is ` +
-    `${limit} or more (4294967295 ÷ ${w.outputBase}, rounded down), it halves the top and the bottom and ` +
-    `drops any half. Here it halved ${plural(halved.times, "time")}: ${halved.numerator}/` +
-    `${halved.denominator} became ${top}/${bottom}.` }];
+  const blocks = [
+    {
+      kind: "p",
+      text:
+        `The command has a rule for big fractions. While the top is ` +
+        `${limit} or more (4294967295 ÷ ${w.outputBase}, rounded down), it halves the top and the bottom and ` +
+        `drops any half. Here it halved ${plural(halved.times, "time")}: ${halved.numerator}/` +
+        `${halved.denominator} became ${top}/${bottom}.`,
+    },
+  ];
   if (top === bottom)
-    blocks.push({ kind: "p", text: `Now the top and the bottom are the same, so it takes 1 off the top: ` +
-      `${numerator}/${denominator}.` });
-  blocks.push({ kind: "p", text: `The digits come from ${numerator}/${denominator}, so they can be a ` +
-    "little off from the exact ones." });
+    blocks.push({
+      kind: "p",
+      text:
+        `Now the top and the bottom are the same, so it takes 1 off the top: ` +
+        `${numerator}/${denominator}.`,
+    });
+  blocks.push({
+    kind: "p",
+    text:
+      `The digits come from ${numerator}/${denominator}, so they can be a ` +
+      "little off from the exact ones.",
+  });
   return blocks;
 }
 
@@ -213,57 +323,99 @@ function multiplicationBlocks(w) {
   const decimals = shortDecimals(d);
   const again = repeats ? repeats.from + repeats.length : 0;
   const row = (r, i, note) => ({
-    cells: [String(i + 1), `${amount(r.remainder, d, decimals)} × ${base} = ` +
-            `${decimals ? "" : `${r.product}/${d} = `}${amount(r.product, d, decimals)}`,
-            `${r.digit} (${power(base, -(i + 1))})`, r.next ? amount(r.next, d, decimals) : "0, stop"],
-    note, mark: i + 1 === repeats?.from || i + 1 === again,
+    cells: [
+      String(i + 1),
+      `${amount(r.remainder, d, decimals)} × ${base} = ` +
+        `${decimals ? "" : `${r.product}/${d} = `}${amount(r.product, d, decimals)}`,
+      `${r.digit} (${power(base, -(i + 1))})`,
+      r.next ? amount(r.next, d, decimals) : "0, stop",
+    ],
+    note,
+    mark: i + 1 === repeats?.from || i + 1 === again,
   });
-  const shown = rows.map((r, i) => row(r, i,
-    i + 1 === repeats?.from && again <= rows.length ? "The repeat starts here."
-      : i + 1 === again ? `We are back to ${amount(r.remainder, d, decimals)}, as in step ${repeats.from}: ` +
-        "from here the same digits come again." : ""));
-  if (cut) shown.push(row(cut, rows.length, `The answer stops at ${plural(places, "digit")} after the point, ` +
-    "so this digit is left out. The answer is not rounded up."));
+  const shown = rows.map((r, i) =>
+    row(
+      r,
+      i,
+      i + 1 === repeats?.from && again <= rows.length
+        ? "The repeat starts here."
+        : i + 1 === again
+          ? `We are back to ${amount(r.remainder, d, decimals)}, as in step ${repeats.from}: ` +
+            "from here the same digits come again."
+          : "",
+    ),
+  );
+  if (cut)
+    shown.push(
+      row(
+        cut,
+        rows.length,
+        `The answer stops at ${plural(places, "digit")} after the point, ` +
+          "so this digit is left out. The answer is not rounded up.",
+      ),
+    );
   const digits = rows.map((r) => r.digit).join("");
-  return [{
-    kind: "table",
-    caption: `After the point: change ${amount(numerator, d, decimals)} into base ${base}. Multiply by ${base} ` +
-      "again and again. The whole part of each answer is the next digit.",
-    heads: ["Step", "Multiply", "Digit", "Go on with"],
-    rows: shown,
-    order: `↓ Read the digits from the top down: .${digits}${ends !== null && ends <= places
-      ? ". The part left is 0, so the digits end here." : "."}`,
-  }];
+  return [
+    {
+      kind: "table",
+      caption:
+        `After the point: change ${amount(numerator, d, decimals)} into base ${base}. Multiply by ${base} ` +
+        "again and again. The whole part of each answer is the next digit.",
+      heads: ["Step", "Multiply", "Digit", "Go on with"],
+      rows: shown,
+      order: `↓ Read the digits from the top down: .${digits}${
+        ends !== null && ends <= places ? ". The part left is 0, so the digits end here." : "."
+      }`,
+    },
+  ];
 }
 
 // The answer, with its repeat in brackets when the whole repeat is shown.
 function answerBlocks(w, typed) {
   const { fraction, value, outputBase: base, inputBase } = w;
   const from = `${typed?.trim() || "The number"} in base ${inputBase}`;
-  const fractionText = w.divisions.some((d) => d.part === "numerator") && inputBase !== base
-    ? w.divisions.filter((d) => d.part !== "value").map((d) => d.digits) : null;
+  const fractionText =
+    w.divisions.some((d) => d.part === "numerator") && inputBase !== base
+      ? w.divisions.filter((d) => d.part !== "value").map((d) => d.digits)
+      : null;
   const asFraction = fractionText
     ? ` As a fraction it is ${fractionText.length === 3 ? `${fractionText[0]} ` : ""}` +
-      `${fractionText.at(-2)}/${fractionText.at(-1)} in base ${base}.` : "";
+      `${fractionText.at(-2)}/${fractionText.at(-1)} in base ${base}.`
+    : "";
   if (!fraction?.repeats) {
-    const more = fraction?.ends > w.places
-      ? ` The digits would end after ${plural(fraction.ends, "digit")}, but only ${w.places} are shown.` : "";
+    const more =
+      fraction?.ends > w.places
+        ? ` The digits would end after ${plural(fraction.ends, "digit")}, but only ${w.places} are shown.`
+        : "";
     return [{ kind: "answer", text: `${from} = ${value} in base ${base}.${asFraction}${more}` }];
   }
   const { from: start, length } = fraction.repeats;
   const [whole, after] = value.split(/[.,]/);
   const point = value[whole.length];
   if (start - 1 + length > after.length) {
-    const beyond = length > after.length
-      ? `That block is longer than the ${plural(after.length, "digit")} shown.`
-      : `The block ends at digit ${start - 1 + length}, past the ${plural(after.length, "digit")} shown.`;
-    return [{ kind: "answer", text: `${from} = ${value}… in base ${base}.${asFraction} The digits repeat in ` +
-      `a block of ${plural(length, "digit")}, from digit ${start} on. ${beyond}` }];
+    const beyond =
+      length > after.length
+        ? `That block is longer than the ${plural(after.length, "digit")} shown.`
+        : `The block ends at digit ${start - 1 + length}, past the ${plural(after.length, "digit")} shown.`;
+    return [
+      {
+        kind: "answer",
+        text:
+          `${from} = ${value}… in base ${base}.${asFraction} The digits repeat in ` +
+          `a block of ${plural(length, "digit")}, from digit ${start} on. ${beyond}`,
+      },
+    ];
   }
   const before = after.slice(0, start - 1);
   const block = after.slice(start - 1, start - 1 + length);
-  return [{ kind: "answer", text: `${from} = ${whole}${point}${before}(${block}) in base ${base}. ` +
-    `The digits in brackets, ${block}, repeat forever.${asFraction}` }];
+  return [
+    {
+      kind: "answer",
+      text:
+        `${from} = ${whole}${point}${before}(${block}) in base ${base}. ` +
+        `The digits in brackets, ${block}, repeat forever.${asFraction}`,
+    },
+  ];
 }
 
 // What the check compares, in exact fractions: the answer's digits read
@@ -278,13 +430,19 @@ function checkFacts(w) {
   const over = BigInt(base) ** BigInt(after.length);
   const answer = { n: BigInt(w.check.whole) * over + top, d: over };
   const sum = BigInt(w.divisions.find((d) => d.part === "value").value);
-  const exact = fraction ? fraction.halved ?? fraction : { numerator: 0, denominator: 1 };
+  const exact = fraction ? (fraction.halved ?? fraction) : { numerator: 0, denominator: 1 };
   const den = BigInt(exact.denominator);
   const converted = { n: sum * den + BigInt(exact.numerator), d: den };
   const carryWraps = w.carry !== null && w.carry.whole + w.carry.units !== w.carry.sum;
   const order = answer.n * converted.d - converted.n * answer.d;
-  return { answer, converted, digits: after.length, carryWraps, changed: carryWraps || w.minus.length > 0,
-           compared: order < 0n ? "less" : order > 0n ? "more" : "same" };
+  return {
+    answer,
+    converted,
+    digits: after.length,
+    carryWraps,
+    changed: carryWraps || w.minus.length > 0,
+    compared: order < 0n ? "less" : order > 0n ? "more" : "same",
+  };
 }
 
 // The most decimals a check writes out; past them, it says where the two
@@ -319,21 +477,42 @@ function checkBlocks(w, typed) {
   const places = Math.min(Math.max(9, differ ?? 0), CHECK_DECIMALS);
   const back = decimal(facts.answer.n, facts.answer.d, places);
   const converted = decimal(facts.converted.n, facts.converted.d, places);
-  const checked = base === 10 ? `Check: the answer is ${back.text}`
-    : `Check: ${value} in base ${base} is ${back.text} in base 10`;
+  const checked =
+    base === 10
+      ? `Check: the answer is ${back.text}`
+      : `Check: ${value} in base ${base} is ${back.text} in base 10`;
   // What the answer is checked against: the number as typed, or the one
   // the command went on with when it changed the number.
   const against = facts.changed ? "what the command went on with" : "the input";
   if (facts.compared === "same") {
-    if (facts.carryWraps) return [{ kind: "p", text: `${checked}. That is ${converted.text}, what the command went on with after the wrap.` }];
-    if (facts.changed) return [{ kind: "p", text: `${checked}, the number the command took, as above.` }];
+    if (facts.carryWraps)
+      return [
+        {
+          kind: "p",
+          text: `${checked}. That is ${converted.text}, what the command went on with after the wrap.`,
+        },
+      ];
+    if (facts.changed)
+      return [{ kind: "p", text: `${checked}, the number the command took, as above.` }];
     if (inputBase === 10) return [{ kind: "p", text: `${checked}, the same as the input.` }];
-    const typedIn = typed?.trim() ? `${typed.trim()} in base ${inputBase}` : `the input in base ${inputBase}`;
-    return [{ kind: "p", text: base === 10 ? `${checked}, the value of ${typedIn}.`
-      : `${checked}, and so is ${typedIn}.` }];
+    const typedIn = typed?.trim()
+      ? `${typed.trim()} in base ${inputBase}`
+      : `the input in base ${inputBase}`;
+    return [
+      {
+        kind: "p",
+        text:
+          base === 10
+            ? `${checked}, the value of ${typedIn}.`
+            : `${checked}, and so is ${typedIn}.`,
+      },
+    ];
   }
-  const was = facts.changed ? `the command went on with ${stop(converted.text)}` : `the input was ${stop(converted.text)}`;
-  const apart = differ > CHECK_DECIMALS ? ` They first differ at the ${ordinal(differ)} decimal.` : "";
+  const was = facts.changed
+    ? `the command went on with ${stop(converted.text)}`
+    : `the input was ${stop(converted.text)}`;
+  const apart =
+    differ > CHECK_DECIMALS ? ` They first differ at the ${ordinal(differ)} decimal.` : "";
   const why = w.fraction?.halved
     ? `The digits come from the halved fraction and stop at ${plural(facts.digits, "digit")}, so they are a ` +
       `little ${facts.compared} than ${against}.`
@@ -345,23 +524,44 @@ function checkBlocks(w, typed) {
 export function lessonOf(w, typed, index = 0) {
   const said = new Set();
   return [
-    { kind: "p", text: `Line ${index + 1}: change ${typed?.trim() || "the number"} from base ${w.inputBase} into ` +
-      `base ${w.outputBase}.` },
-    ...readingBlocks(w, typed), ...divisionBlocks(w, false), ...carryBlocks(w, typed), ...divisionBlocks(w, true),
+    {
+      kind: "p",
+      text:
+        `Line ${index + 1}: change ${typed?.trim() || "the number"} from base ${w.inputBase} into ` +
+        `base ${w.outputBase}.`,
+    },
+    ...readingBlocks(w, typed),
+    ...divisionBlocks(w, false),
+    ...carryBlocks(w, typed),
+    ...divisionBlocks(w, true),
     ...halvingBlocks(w),
-    ...multiplicationBlocks(w), ...answerBlocks(w, typed), ...checkBlocks(w, typed),
-  ].filter((b) => b.kind === "table" || !said.has(b.text) && said.add(b.text));
+    ...multiplicationBlocks(w),
+    ...answerBlocks(w, typed),
+    ...checkBlocks(w, typed),
+  ].filter((b) => b.kind === "table" || (!said.has(b.text) && said.add(b.text)));
 }
 
 // The lesson as plain text: sentences as they are, tables as aligned
 // columns under their caption, each note under its row.
 export function lessonText(blocks) {
-  return blocks.map((block) => {
-    if (block.kind !== "table") return block.text;
-    const lines = [block.heads, ...block.rows.map((r) => r.cells)];
-    const widths = block.heads.map((_, i) => Math.max(...lines.map((cells) => [...cells[i]].length)));
-    const line = (cells) => cells.map((c, i) => c + " ".repeat(widths[i] - [...c].length)).join("  ").trimEnd();
-    return [block.caption, line(block.heads), ...block.rows.flatMap((r) => [line(r.cells), ...(r.note ? [`  ${r.note}`] : [])]),
-      block.order].join("\n");
-  }).join("\n\n");
+  return blocks
+    .map((block) => {
+      if (block.kind !== "table") return block.text;
+      const lines = [block.heads, ...block.rows.map((r) => r.cells)];
+      const widths = block.heads.map((_, i) =>
+        Math.max(...lines.map((cells) => [...cells[i]].length)),
+      );
+      const line = (cells) =>
+        cells
+          .map((c, i) => c + " ".repeat(widths[i] - [...c].length))
+          .join("  ")
+          .trimEnd();
+      return [
+        block.caption,
+        line(block.heads),
+        ...block.rows.flatMap((r) => [line(r.cells), ...(r.note ? [`  ${r.note}`] : [])]),
+        block.order,
+      ].join("\n");
+    })
+    .join("\n\n");
 }

@@ -10,7 +10,14 @@ import { commandOf } from "../host/command.js";
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { inflateInline } from "./inline.js";
-import { announcement, firstAnswerBottom, resultLineAt, show, writtenFile, writtenText } from "./view.js";
+import {
+  announcement,
+  firstAnswerBottom,
+  resultLineAt,
+  show,
+  writtenFile,
+  writtenText,
+} from "./view.js";
 import { splitWords, withoutPrompt } from "../host/words.js";
 import { nextStep, showAllSteps, showWorking, showWorkingNote, workingText } from "./working.js";
 
@@ -18,7 +25,8 @@ performance.mark("tarvex-script-start");
 
 // The module, inlined as the script is (inline.js).
 const { run, working: workingOf } = commandOf(
-  await WebAssembly.compile(await inflateInline("tarvex-wasm").arrayBuffer()));
+  await WebAssembly.compile(await inflateInline("tarvex-wasm").arrayBuffer()),
+);
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
@@ -41,9 +49,11 @@ const EXAMPLE = "255 =16";
 // (1 while the box is refused), or 0 while it is closed.
 function lineChosen() {
   const text = workingLine.value.trim();
-  return /^\d+$/.test(text) && Number(text) >= 1 && Number.isSafeInteger(Number(text)) ? Number(text) : null;
+  return /^\d+$/.test(text) && Number(text) >= 1 && Number.isSafeInteger(Number(text))
+    ? Number(text)
+    : null;
 }
-const workingShown = () => (workingBox.open ? lineChosen() ?? 1 : 0);
+const workingShown = () => (workingBox.open ? (lineChosen() ?? 1) : 0);
 
 let settleTimer = 0;
 function settle() {
@@ -157,7 +167,7 @@ function showFragment() {
 
 // While the working is open, a click on a result line shows its working.
 output.addEventListener("click", (event) => {
-  if (!workingBox.open || getSelection().toString() !== "") return;  // a selection is for copying
+  if (!workingBox.open || getSelection().toString() !== "") return; // a selection is for copying
   const line = resultLineAt(event.clientX, event.clientY);
   if (line < 0) return;
   workingLine.value = line + 1;

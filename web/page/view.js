@@ -26,9 +26,14 @@ export let written = { chunks: [], total: 0, shown: "", advice: null };
 // The status as the command gives it, and what it means, in words.
 function sayStatus(status, messages) {
   statusBox.textContent = String(status);
-  statusWords.textContent = status === "none" ? "The command did not run"
-    : status === 0 ? (messages ? "Done, with messages" : "Done")
-    : "Stopped by an error";
+  statusWords.textContent =
+    status === "none"
+      ? "The command did not run"
+      : status === 0
+        ? messages
+          ? "Done, with messages"
+          : "Done"
+        : "Stopped by an error";
 }
 
 // Runs the command line, split into words (and the prompt it dropped),
@@ -38,7 +43,7 @@ export function show(line, { words, dropped }, run) {
   const pieces = [];
   const chunks = [];
   const wrote = { 1: false, 2: false };
-  const decoder = new TextDecoder();  // one a run: a character split between writes stays whole
+  const decoder = new TextDecoder(); // one a run: a character split between writes stays whole
   const messageDecoder = new TextDecoder();
   let messages = "";
   let total = 0;
@@ -47,7 +52,8 @@ export function show(line, { words, dropped }, run) {
     chunks.push(bytes);
     wrote[fd] = true;
     // The messages name what the command rejected, which the hints read.
-    if (fd === 2 && messages.length < MESSAGES_READ) messages += messageDecoder.decode(bytes, { stream: true });
+    if (fd === 2 && messages.length < MESSAGES_READ)
+      messages += messageDecoder.decode(bytes, { stream: true });
     for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1)) ++total;
     if (lines >= SHOWN_LINES) return;
     let text = decoder.decode(bytes, { stream: true });
@@ -83,16 +89,25 @@ export function show(line, { words, dropped }, run) {
     }),
   );
   more.hidden = total <= lines;
-  more.textContent = `… and ${(total - lines).toLocaleString("en")} more lines: Copy output and ` +
-                     "Download give them all.";
+  more.textContent =
+    `… and ${(total - lines).toLocaleString("en")} more lines: Copy output and ` +
+    "Download give them all.";
   sayStatus(status, wrote[2]);
   const rejected = new Set();
   const tooBig = new Set();
-  for (const [, kind, argument] of messages.matchAll(/^(Invalid number|Number out of range): (.*)$/gm)) {
+  for (const [, kind, argument] of messages.matchAll(
+    /^(Invalid number|Number out of range): (.*)$/gm,
+  )) {
     rejected.add(argument);
     if (kind === "Number out of range") tooBig.add(argument);
   }
-  const ran = { printed: wrote[1] && status !== "none", messages: wrote[2], rejected, tooBig, status };
+  const ran = {
+    printed: wrote[1] && status !== "none",
+    messages: wrote[2],
+    rejected,
+    tooBig,
+    status,
+  };
   const advice = line.trim() === "" ? null : hintFor(words, dropped, ran);
   hint.hidden = advice === null;
   hint.textContent = advice ?? "";
@@ -141,7 +156,7 @@ export function resultLineAt(x, y) {
   const range = document.caretRangeFromPoint?.(x, y);
   const node = caret ? caret.offsetNode : range?.startContainer;
   const offset = caret ? caret.offset : range?.startOffset;
-  if (node?.parentNode !== output) return -1;  // a message's text sits in a span
+  if (node?.parentNode !== output) return -1; // a message's text sits in a span
   const breaks = (text) => text.split("\n").length - 1;
   let lines = 0;
   for (const child of output.childNodes) {

@@ -15,7 +15,9 @@ function element(tag, text, className) {
 // and the sentence under the table are steps.
 function table(block, steps) {
   const box = element("div", undefined, "working-table");
-  const grid = box.appendChild(element("table", undefined, block.heads[0] === "Step" ? "products" : ""));
+  const grid = box.appendChild(
+    element("table", undefined, block.heads[0] === "Step" ? "products" : ""),
+  );
   grid.appendChild(element("caption", block.caption));
   const head = grid.appendChild(element("thead")).appendChild(element("tr"));
   for (const text of block.heads) head.appendChild(element("th", text)).scope = "col";
@@ -33,7 +35,7 @@ function table(block, steps) {
   }
   const order = box.appendChild(element("p", block.order, "order"));
   steps.push([order]);
-  steps[steps.length - block.rows.length - 1].unshift(box);  // the table shows with its first row
+  steps[steps.length - block.rows.length - 1].unshift(box); // the table shows with its first row
   return box;
 }
 
@@ -65,12 +67,14 @@ export function showWorking(box, working, index, typed) {
   state.steps = [];
   state.shown = null;
   state.blocks = lessonOf(working, typed, index);
-  box.replaceChildren(...state.blocks.map((block) => {
-    if (block.kind === "table") return table(block, state.steps);
-    const node = element("p", block.text, block.kind === "answer" ? "answer" : "");
-    state.steps.push([node]);
-    return node;
-  }));
+  box.replaceChildren(
+    ...state.blocks.map((block) => {
+      if (block.kind === "table") return table(block, state.steps);
+      const node = element("p", block.text, block.kind === "answer" ? "answer" : "");
+      state.steps.push([node]);
+      return node;
+    }),
+  );
 }
 
 // One step more; the first call starts with the first step alone. Focus
