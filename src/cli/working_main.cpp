@@ -8,13 +8,17 @@
 
 namespace {
 
+// Past this, a line number is past every line a command line can hold:
+// reading stops growing it there, so that it never overflows an int.
+constexpr int LINE_CLAMP = 100000000;
+
 // LINE as a whole number in decimal, a minus for every line.
 int line_number(const char* text)
 {
     if (*text == '-')
         return -1;
     int line = 0;
-    for (; *text >= '0' && *text <= '9' && line < 100000000; ++text)
+    for (; *text >= '0' && *text <= '9' && line < LINE_CLAMP; ++text)
         line = line * 10 + (*text - '0');
     return line;
 }

@@ -5,9 +5,12 @@
 
 #include <cstddef>
 
-// The longest record: "value" and a value, or a kind and six numbers of up
-// to 20 digits, with the spaces between and the line end.
-inline constexpr std::size_t RECORD_CHARS = 8 + 6 * 21 + 1;
+// The longest record as it is built, a space before each of its words:
+// " carry", the one kind with six numbers, in 8 characters with room to
+// spare; its six numbers, each a space and up to 20 digits (2^64 has 20);
+// and the line end. The longest other records, " value" and a value of at
+// most 64 characters, or " read denominator" and two numbers, are shorter.
+inline constexpr std::size_t RECORD_CHARS = 8 + 6 * (1 + 20) + 1;
 
 // Writes the working of the current number, read from text in input_base, into
 // output_base with places digits after the point, to standard output: one

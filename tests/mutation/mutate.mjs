@@ -249,12 +249,13 @@ function describe(file, source, m) {
   return { key: `${file} | ${line} | ${occurrence} ${m.from} -> ${m.to}`, line: number };
 }
 
-// The explanations of equivalent.txt for these files that match none of
-// their mutants, as when a line changed or moved: told, so that the list
-// holds only reasons for survivors there are.
-function explainingNothing(equivalents, files, keys) {
+// The explanations of equivalent.txt, for the files whose path holds
+// `only`, that match none of their mutants, as when a line changed or
+// moved or its file went: told, so that the list holds only reasons for
+// survivors there are.
+function explainingNothing(equivalents, only, keys) {
   return [...equivalents.keys()].filter(
-    (key) => files.includes(key.split(" | ")[0]) && !keys.has(key),
+    (key) => key.split(" | ")[0].includes(only) && !keys.has(key),
   );
 }
 
@@ -371,7 +372,7 @@ async function main() {
       if (index % options.sample === 0) jobs.push(job);
     });
   }
-  const stale = explainingNothing(equivalents, files, keys);
+  const stale = explainingNothing(equivalents, options.only, keys);
   if (options.list) {
     for (const j of jobs) console.log(`${j.file}:${j.line}: ${j.m.from} -> ${j.m.to}`);
     console.log(`${jobs.length} mutants`);

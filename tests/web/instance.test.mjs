@@ -14,6 +14,10 @@ import { edgeCaseVectors, runNative } from "./vectors.mjs";
 const moduleUrl = pathToFileURL(process.env.TARVEX_MODULE).href;
 const { run, working, OutputTooLargeError } = await import(moduleUrl);
 const host = await import(new URL("../../web/host/host.js", import.meta.url));
+const { KEPT_MEMORY_LIMIT } = host;
+const { ARGUMENT_BYTES_LIMIT } = await import(new URL("../../web/host/checks.js", import.meta.url));
+const { WORKING_TEXT_LIMIT } = await import(new URL("../../web/host/command.js", import.meta.url));
+const MIB = 1024 * 1024;
 
 // Failed runs of each kind, each cheap enough to come before every vector.
 const failures = {
@@ -135,10 +139,10 @@ test("an instance grown past its limit by big arguments is let go, and the next 
   };
   assert.equal(command.call(["7", "=2"], sink), 0);
   const small = command.keptMemoryBytes();
-  assert.ok(small > 0 && small <= 1 << 20, `${small} bytes`);
-  // 25 million digits: their room passes the kept limit.
-  assert.equal(command.call([`${"0".repeat(25e6)}7`, "=2"], sink), 0);
-  assert.equal(command.keptMemoryBytes(), 0);
+  assert.ok(small > 0 && small < KEPT_MEMORY_LIMIT / 4, `${small} bytes kept`);
+  // Digits whose room passes the kept limit by half.
+  assert.equal(command.call([`${"0".repeat(1.5 * KEPT_MEMORY_LIMIT)}7`, "=2"], sink), 0);
+  assert.equal(command.keptMemoryBytes(), 0, "the grown instance was kept");
   assert.equal(command.call(["7", "=2"], sink), 0);
   assert.equal(command.keptMemoryBytes(), small);
   assert.equal(text, "7 base 10 = 111 base 2\n".repeat(3));
@@ -154,25 +158,30 @@ function inChild(script) {
   return { status: child.status, signal: child.signal, stdout: child.stdout, stderr: child.stderr };
 }
 
-test("arguments of more than 512 MiB in all get a tarvex: error, in a child process", () => {
+test("arguments past the limit in all get a tarvex: error, in a child process", () => {
+  // Two of a text a little past half the limit, and the text held once.
+  const half = ARGUMENT_BYTES_LIMIT / 2 + 16 * MIB;
   const child = inChild(`
     const { run } = await import(${JSON.stringify(moduleUrl)});
-    const big = "7".repeat(300 * 1024 * 1024);
+    const big = "7".repeat(${half});
     try { run([big, big]); console.log("taken"); } catch (error) { console.log(error.name, error.message); }
     console.log(run(["5", "=2"]).stdout.trim());
-    // Refused before any of them is encoded: the 300 MiB text alone is held.
-    console.log(process.resourceUsage().maxRSS < 600 * 1024 ? "small" : "encoded");`);
+    // Refused before any of them is encoded: the big text alone is held.
+    console.log(process.resourceUsage().maxRSS < ${(2 * half) / 1024} ? "small" : "encoded");`);
   assert.deepEqual(child, {
     status: 0,
     signal: null,
     stderr: "",
     stdout:
-      "RangeError tarvex: the arguments come to more than 512 MiB, more than any command line holds\n" +
+      `RangeError tarvex: the arguments come to more than ${ARGUMENT_BYTES_LIMIT / MIB} MiB, ` +
+      "more than any command line holds\n" +
       "5 base 10 = 101 base 2\nsmall\n",
   });
 });
 
 test("the working of a huge run gets a tarvex: error early, in a child process", () => {
+  // 100,000 numbers into 35 bases: records far past the limit.
+  assert.ok(WORKING_TEXT_LIMIT < 100 * MIB, "the run passes the limit");
   const child = inChild(`
     const { working } = await import(${JSON.stringify(moduleUrl)});
     const numbers = Array.from({ length: 100000 }, (_, i) => String(i * 7919));
@@ -183,7 +192,7 @@ test("the working of a huge run gets a tarvex: error early, in a child process",
     signal: null,
     stderr: "",
     stdout:
-      "RangeError tarvex: the working of every line would pass 16 MiB; " +
+      `RangeError tarvex: the working of every line would pass ${WORKING_TEXT_LIMIT / MIB} MiB; ` +
       "ask for one line at a time with working(args, line)\n" +
       `${(99999 * 7919).toString(36).toUpperCase()}\n`,
   });

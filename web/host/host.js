@@ -98,9 +98,9 @@ function writeArguments(module, words) {
   }
   return end - start;
 }
-// Past this many words, the words are joined and encoded in one: the
-// encoder's own loop beats the unit-at-a-time copy, which a single run
-// reaches before it is compiled.
+// Past this many words, they are joined and encoded by one call: one run
+// with many words would go through the unit-at-a-time copy before the
+// engine compiles it, and the encoder's own loop is faster than that.
 const JOINED_FROM = 16;
 const POINTER_BYTES = 4;
 

@@ -8,9 +8,10 @@ const decoder = new TextDecoder("utf-8", { ignoreBOM: true });
 const decodedWithView = (memory, at, length) => decoder.decode(memory.subarray(at, at + length));
 const STREAM = { stream: true };
 
-// Thrown by run() when a stream, or both in the order written, would pass
-// the longest string that the JavaScript engine can hold (some 512 MiB in
-// V8): onWrite then takes the output as it comes, of any size.
+// Thrown by run() when a stream would pass the longest string that the
+// JavaScript engine can hold (some 512 MiB in V8), and by the first read
+// of a result's output when both streams together would: onWrite then
+// takes the output as it comes, of any size.
 export class OutputTooLargeError extends Error {
   constructor(what) {
     super(

@@ -32,7 +32,7 @@ guided.to.value = "common";
 // Keys typed in the To list further apart than this start a new number.
 const TYPING_PAUSE_MS = 1000;
 
-export const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
+const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
 
 // The numbers of the number box: words, except that "3 1/3", a mixed
 // fraction, is one number.

@@ -19,7 +19,7 @@ const DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
 // The groups of a command line as the command walks them: the numbers,
 // each with the input base it is read in, and the output base words that
 // end them.
-export function groupsOf(words) {
+function groupsOf(words) {
   const groups = [];
   let at = words[0]?.startsWith("*") ? 1 : 0;
   while (at < words.length) {
@@ -55,7 +55,7 @@ const rejected = (line, word) => line.ran.rejected.has(word);
 // says its hint, or nothing. ran holds what the command did: whether it
 // printed (printed), wrote messages (messages), the arguments it rejected
 // (rejected), those of them too big (tooBig) and its status.
-export const HINTS = [
+const HINTS = [
   // A pasted prompt.
   (line) =>
     line.dropped &&

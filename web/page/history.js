@@ -7,7 +7,7 @@
 // A lone surrogate, which no URL can hold, goes as U+FFFD. An open working
 // follows on a line of its own, "working=N" for result line N, which no
 // command line can be mistaken for: the field holds one line.
-export function fragmentOf(line, working = 0) {
+function fragmentOf(line, working) {
   const whole = line.toWellFormed
     ? line.toWellFormed()
     : line.replace(/[\uD800-\uDFFF]/g, "\uFFFD");

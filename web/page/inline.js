@@ -1,5 +1,5 @@
 // The page's inlined parts, its script and the module: deflated and held
-// as base64 text, which takes less than half their size. Decoded by the
+// as base64 text, smaller than the parts themselves. Decoded by the
 // browser's own decoder where it has one, else by atob and one pass over
 // its characters; then inflated by the browser's inflater.
 export function inflateInline(id) {

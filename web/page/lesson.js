@@ -2,7 +2,7 @@
 // number into base 10, divide its whole part by the base and read the
 // remainders from the bottom up, multiply the part after the point by the
 // base and read the whole parts from the top down. Every number comes from
-// the module's records (host.js, parseWorking); this file only words them.
+// the module's records (records.js, parseWorking); this file only words them.
 // The result is a list of blocks that working.js shows and copies:
 //   { kind: "p", text }
 //   { kind: "table", caption, heads, rows: [{ cells, note, mark }], order }
@@ -29,10 +29,15 @@ const digitValue = (c) => parseInt(c, 36);
 // A sentence's last word, with its full stop unless it ends in "…".
 const stop = (text) => (text.endsWith("…") ? text : `${text}.`);
 
+// The decimals a value in base 10 is written with, as the command's own
+// default places: a fraction whose decimals end within them is shown as
+// decimals, any other is cut there.
+const DECIMALS_SHOWN = 9;
+
 // n / d in decimal, cut after at most places digits: its text, with "…"
 // when digits were cut, and whether it is exact. BigInt, since the terms
 // of a check pass 2^53.
-export function decimal(n, d, places = 9) {
+export function decimal(n, d, places = DECIMALS_SHOWN) {
   let [whole, rest, den] = [BigInt(n) / BigInt(d), BigInt(n) % BigInt(d), BigInt(d)];
   let digits = "";
   while (rest !== 0n && digits.length < places) {
@@ -56,7 +61,7 @@ function shortDecimals(d) {
   };
   const twos = count(2);
   const fives = count(5);
-  return d === 1 && Math.max(twos, fives) <= 9;
+  return d === 1 && Math.max(twos, fives) <= DECIMALS_SHOWN;
 }
 
 // n / d as a learner writes it: a decimal when d allows, else a fraction,
@@ -474,7 +479,7 @@ function checkBlocks(w, typed) {
   const facts = checkFacts(w);
   const differ = firstDifference(facts.answer, facts.converted);
   // Enough decimals for the two to differ where they do, up to the most.
-  const places = Math.min(Math.max(9, differ ?? 0), CHECK_DECIMALS);
+  const places = Math.min(Math.max(DECIMALS_SHOWN, differ ?? 0), CHECK_DECIMALS);
   const back = decimal(facts.answer.n, facts.answer.d, places);
   const converted = decimal(facts.converted.n, facts.converted.d, places);
   const checked =

@@ -1,9 +1,10 @@
 // The page around the command: the command line's words go to run() at
 // every keystroke, and what the command wrote comes back in order. Built
 // with the modules it imports into one script, which the page holds
-// deflated and boot.js runs: the word
-// splitter (words.js), the hints (hints.js), the guided row (guided.js),
-// the output view (view.js), the working (working.js) and the history
+// deflated and boot.js runs: the command over the module (command.js, with
+// the refusals of checks.js), the word splitter (words.js), the module's
+// inflater (inline.js), the guided row (guided.js), the output view and
+// its hints (view.js), the working (working.js) and the history
 // (history.js).
 import { REFUSED } from "../host/checks.js";
 import { commandOf } from "../host/command.js";

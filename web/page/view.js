@@ -13,14 +13,14 @@ const more = document.getElementById("more");
 // The page shows this many lines of the output at most, so that a
 // keystroke stays quick whatever the command writes; Copy and Download
 // give all of it.
-export const SHOWN_LINES = 1000;
+const SHOWN_LINES = 1000;
 // The hints read this much of the messages, enough for any line typed by hand.
 const MESSAGES_READ = 1 << 16;
 
 // What the command wrote for the current line: every write's bytes, in
-// order, and how many lines they hold, and the text shown. No string of
-// the whole is made until Copy asks for one, so that any output can be
-// downloaded.
+// order, how many lines they hold, the text shown, and the hint shown
+// beside it (advice, null for none). No string of the whole is made until
+// Copy asks for one, so that any output can be downloaded.
 export let written = { chunks: [], total: 0, shown: "", advice: null };
 
 // The status as the command gives it, and what it means, in words.
