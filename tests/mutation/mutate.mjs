@@ -46,6 +46,7 @@ const WEB_TESTS = {
   "web/package/cli.js": ["run.test.mjs"],
   "src/cli/wasm_libc.cpp": ["run.test.mjs"],
   "web/page/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
+  "web/host/words.js": ["words.test.mjs", "page.test.mjs"],
   default: ["page.test.mjs"],
 };
 const WEB_SKIPPED = [

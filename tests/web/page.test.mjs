@@ -284,6 +284,11 @@ test("the boxes agree with the command line after each kind of edit, and after B
   );
   await page.fill("#guided-number", "255");
   assert.equal(await page.locator("#guided-number-note").isHidden(), true);
+  // A quote typed in a number stays inside its one word: the output bases stay output bases.
+  await page.selectOption("#guided-to", "2");
+  await page.fill("#guided-number", "3' 1/3");
+  assert.equal((await boxes()).line, "'3'\\'' 1/3' =2");
+  assert.equal(await page.locator("#output").textContent(), "Invalid number: 3' 1/3\n");
 });
 
 test("an invalid From base is marked beside its box, and the line says what runs", async () => {

@@ -59,7 +59,7 @@ const encoder = new TextEncoder();
 // encoder. Room for three bytes a unit is made, the most UTF-8 needs,
 // unless that is more than the exact count, made first, can take. The
 // room is asked for only when it must grow, and nothing is written past it.
-function writeArguments(module, words) {
+function writeArguments(instance, words) {
   let units = 0;
   for (let i = 0; i < words.length; ++i) units += words[i].length + 1;
   let encoded = null;
@@ -71,14 +71,14 @@ function writeArguments(module, words) {
     if (texts > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
   }
   const needed = texts + POINTER_BYTES * (words.length + 3);
-  if (needed > module.roomBytes) {
-    module.roomAt = module.exports.tarvex_arguments(needed) >>> 0;
-    if (module.roomAt === 0)
+  if (needed > instance.roomBytes) {
+    instance.roomAt = instance.exports.tarvex_arguments(needed) >>> 0;
+    if (instance.roomAt === 0)
       throw refusal(RangeError, "the arguments do not fit in the module's memory");
-    module.roomBytes = needed;
+    instance.roomBytes = needed;
   }
-  const bytes = module.bytes();
-  const start = module.roomAt;
+  const bytes = instance.bytes();
+  const start = instance.roomAt;
   const limit = start + texts;
   let end = start;
   if (encoded === null && words.length > JOINED_FROM) {
@@ -132,13 +132,13 @@ function encodedInto(bytes, at, limit, text) {
   return at + written;
 }
 
-// A module instance with its WASI calls, and the sink that its writes go
+// An instance of the module with its WASI calls, and the sink that its writes go
 // to during a call: sink.write(fd, memory, at, length) gets the length
 // bytes at `at` of memory, a view of the module's memory valid during the
 // call only, and returns how many it took, or a negative WASI errno;
 // sink.terminal tells whether standard output is a terminal.
 function instanceOf(compiled) {
-  const module = { exports: null, sink: null, stackTop: 0, bytes: null, roomAt: 0, roomBytes: 0 };
+  const instance = { exports: null, sink: null, stackTop: 0, bytes: null, roomAt: 0, roomBytes: 0 };
   let memory = null;
   let bytes = new Uint8Array(0);
   let view = null;
@@ -150,7 +150,7 @@ function instanceOf(compiled) {
       view = new DataView(memory.buffer);
     }
   };
-  module.bytes = () => {
+  instance.bytes = () => {
     current();
     return bytes;
   };
@@ -175,7 +175,7 @@ function instanceOf(compiled) {
         const at = view.getUint32(iovs_at + 8 * i, true);
         const length = view.getUint32(iovs_at + 8 * i + 4, true);
         if (length === 0) continue;
-        const taken = module.sink.write(fd, bytes, at, length);
+        const taken = instance.sink.write(fd, bytes, at, length);
         if (taken < 0) {
           if (total === 0) return -taken;
           break;
@@ -190,12 +190,12 @@ function instanceOf(compiled) {
       throw new Exit(status);
     },
   };
-  const instance = new WebAssembly.Instance(compiled, { [WASI]: imports });
-  module.exports = instance.exports;
-  memory = instance.exports.memory;
-  instance.exports._initialize?.();
-  module.stackTop = instance.exports.__stack_pointer?.value;
-  return module;
+  const wasm = new WebAssembly.Instance(compiled, { [WASI]: imports });
+  instance.exports = wasm.exports;
+  memory = wasm.exports.memory;
+  wasm.exports._initialize?.();
+  instance.stackTop = wasm.exports.__stack_pointer?.value;
+  return instance;
 }
 
 // An instance grown past this is let go after its call, and the next call
@@ -215,30 +215,31 @@ export const KEPT_MEMORY_LIMIT = 16 * 1024 * 1024;
 // line); it returns the exit status.
 export function hostOf(compiled) {
   let kept = null;
-  const callIn = (module, words, sink, line) => {
-    module.sink = sink;
-    const bytes = writeArguments(module, words);
+  const callIn = (instance, words, sink, line) => {
+    instance.sink = sink;
+    const bytes = writeArguments(instance, words);
     try {
       return line === undefined
-        ? module.exports.tarvex_run(words.length, bytes, sink.terminal ? 1 : 0)
-        : module.exports.tarvex_working(words.length, bytes, line);
+        ? instance.exports.tarvex_run(words.length, bytes, sink.terminal ? 1 : 0)
+        : instance.exports.tarvex_working(words.length, bytes, line);
     } catch (error) {
       if (!(error instanceof Exit)) throw error;
       // exit() left the stack pointer where the frames it unwound had it.
-      if (module.exports.__stack_pointer) module.exports.__stack_pointer.value = module.stackTop;
+      if (instance.exports.__stack_pointer)
+        instance.exports.__stack_pointer.value = instance.stackTop;
       return error.status;
     } finally {
-      module.sink = null;
+      instance.sink = null;
     }
   };
   return {
     // The bytes of the kept instance's memory, 0 when none is kept.
     keptMemoryBytes: () => (kept === null ? 0 : kept.bytes().length),
     call(words, sink, line) {
-      const module = kept ?? instanceOf(compiled);
+      const instance = kept ?? instanceOf(compiled);
       kept = null;
-      const status = callIn(module, words, sink, line);
-      if (module.bytes().length <= KEPT_MEMORY_LIMIT) kept = module;
+      const status = callIn(instance, words, sink, line);
+      if (instance.bytes().length <= KEPT_MEMORY_LIMIT) kept = instance;
       return status;
     },
   };

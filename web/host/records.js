@@ -31,10 +31,10 @@ const WORD_FIRST = new Set(
 );
 
 // The fields of the record being read: its first word, when its kind has
-// one, and its numbers at their places (v[0] unused after a word). Objects
+// one, and its numbers at their places (fields[0] unused after a word). Objects
 // built with literal names from these cost a third of objects grown field
 // by field from the table.
-const v = [0, 0, 0, 0, 0, 0];
+const fields = [0, 0, 0, 0, 0, 0];
 let word = "";
 const SPACE = 0x20;
 const ZERO = 0x30;
@@ -59,7 +59,7 @@ function readFields(kind, text, start, end) {
       value = value * 10 + (unit - ZERO);
     }
     if (i === 0 && wordFirst) word = text.slice(at, space);
-    else v[i] = space - at <= 15 ? value : Number(text.slice(at, space));
+    else fields[i] = space - at <= 15 ? value : Number(text.slice(at, space));
     at = space + 1;
   }
   return i;
@@ -81,10 +81,10 @@ export function parseWorking(text) {
     switch (kind) {
       case "line":
         working = {
-          inputBase: v[0],
-          outputBase: v[1],
-          places: v[2],
-          argument: v[3],
+          inputBase: fields[0],
+          outputBase: fields[1],
+          places: fields[2],
+          argument: fields[3],
           minus: [],
           reading: [],
           divisions: [],
@@ -96,38 +96,43 @@ export function parseWorking(text) {
         workings.push(working);
         break;
       case "minus":
-        working.minus.push({ part: word, digits: v[1] });
+        working.minus.push({ part: word, digits: fields[1] });
         break;
       case "read":
-        table = { part: word, value: v[1], digits: [] };
+        table = { part: word, value: fields[1], digits: [] };
         working.reading.push(table);
         break;
       case "digit":
-        table.digits.push({ digit: word, value: v[1], power: v[2], term: v[3] });
+        table.digits.push({ digit: word, value: fields[1], power: fields[2], term: fields[3] });
         break;
       case "divide":
-        table = { part: word, value: v[1], rows: [], digits: "" };
+        table = { part: word, value: fields[1], rows: [], digits: "" };
         working.divisions.push(table);
         break;
       case "row":
-        table.rows.push({ dividend: v[1], quotient: v[2], remainder: v[3], digit: word });
+        table.rows.push({
+          dividend: fields[1],
+          quotient: fields[2],
+          remainder: fields[3],
+          digit: word,
+        });
         table.digits = word + table.digits; // read from the last row up
         break;
       case "carry":
         working.carry = {
-          numerator: v[0],
-          denominator: v[1],
-          units: v[2],
-          rest: v[3],
-          whole: v[4],
-          sum: v[5],
+          numerator: fields[0],
+          denominator: fields[1],
+          units: fields[2],
+          rest: fields[3],
+          whole: fields[4],
+          sum: fields[5],
         };
         break;
       case "fraction":
         working.fraction = {
           halved: null,
-          numerator: v[0],
-          denominator: v[1],
+          numerator: fields[0],
+          denominator: fields[1],
           rows: [],
           cut: null,
           ends: null,
@@ -135,23 +140,39 @@ export function parseWorking(text) {
         };
         break;
       case "halve":
-        working.fraction.halved = { times: v[0], numerator: v[1], denominator: v[2] };
+        working.fraction.halved = {
+          times: fields[0],
+          numerator: fields[1],
+          denominator: fields[2],
+        };
         break;
       case "times":
-        working.fraction.rows.push({ remainder: v[1], product: v[2], digit: word, next: v[3] });
+        working.fraction.rows.push({
+          remainder: fields[1],
+          product: fields[2],
+          digit: word,
+          next: fields[3],
+        });
         break;
       case "cut":
-        working.fraction.cut = { remainder: v[1], product: v[2], digit: word, next: v[3] };
+        working.fraction.cut = {
+          remainder: fields[1],
+          product: fields[2],
+          digit: word,
+          next: fields[3],
+        };
         break;
       case "ends":
-        working.fraction.ends = v[0];
+        working.fraction.ends = fields[0];
         break;
       case "repeats":
-        working.fraction.repeats = { from: v[0], length: v[1] };
+        working.fraction.repeats = { from: fields[0], length: fields[1] };
         break;
       case "check":
         working.check =
-          count === 1 ? { whole: v[0] } : { whole: v[0], numerator: v[1], count: v[2], rest: v[3] };
+          count === 1
+            ? { whole: fields[0] }
+            : { whole: fields[0], numerator: fields[1], count: fields[2], rest: fields[3] };
         break;
       case "value":
         working.value = word;

@@ -61,7 +61,7 @@ let spareStaging = null;
 // or staged (above), so that a character split between two writes stays
 // whole. A streaming decode costs twice a plain one, so a stream gets a
 // decoder of its own only once a write to it ends inside a character.
-class Kept {
+class Collected {
   constructor(decode) {
     this.decode = decode;
     this.stdout = "";
@@ -165,13 +165,13 @@ export function runResult(host, words, onWrite, decode = decodedWithView) {
     const status = host.call(words, new HandedOn(onWrite));
     return { stdout: "", stderr: "", output: "", status };
   }
-  const kept = new Kept(decode);
-  const status = host.call(words, kept);
-  kept.end();
-  const { stdout, stderr } = kept;
+  const collected = new Collected(decode);
+  const status = host.call(words, collected);
+  collected.end();
+  const { stdout, stderr } = collected;
   // Most runs write to one stream, whose text is then the output too.
   if (stdout === "" || stderr === "") return { stdout, stderr, output: stdout || stderr, status };
-  return withOutputWhenRead({ stdout, stderr, output: "", status }, kept.pieces);
+  return withOutputWhenRead({ stdout, stderr, output: "", status }, collected.pieces);
 }
 
 // result, its output made from the pieces when first read.

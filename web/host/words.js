@@ -47,6 +47,14 @@ export function splitWords(line) {
   return words;
 }
 
+// word as splitWords reads it back, one word: as it stands when it holds
+// nothing a shell reads apart (white space, quotes, a backslash, or
+// nothing at all), else in single quotes, each ' in it written '\''.
+export function quoteWord(word) {
+  if (word !== "" && !/[\s'"\\]/.test(word)) return word;
+  return `'${word.replaceAll("'", "'\\''")}'`;
+}
+
 // A pasted prompt: "tarvex 255 =16" or "$ tarvex 255 =16". No number is
 // ever the word "tarvex", so the page drops it.
 export function withoutPrompt(words) {

@@ -2,7 +2,7 @@
 // show, written into the command line, which stays what runs and what a
 // link holds. The boxes show the command line whenever they can, and are
 // visibly empty when they cannot: they never show what does not run.
-import { splitWords } from "../host/words.js";
+import { quoteWord, splitWords } from "../host/words.js";
 
 const guided = {
   number: document.getElementById("guided-number"),
@@ -16,7 +16,7 @@ const guided = {
 
 // The To list: each label starts with its base, so that typing the number
 // selects it, and names the common bases.
-const BASE_NAMES = { 2: "binary", 8: "octal", 10: "decimal", 16: "hexadecimal" };
+const NAME_OF_BASE = { 2: "binary", 8: "octal", 10: "decimal", 16: "hexadecimal" };
 const OUTPUTS = { common: ["=2", "=8", "=10", "=16"], all: ["=2-36"] };
 for (const [value, label] of [
   ["common", "Common: 2, 8, 10 and 16"],
@@ -25,7 +25,7 @@ for (const [value, label] of [
   guided.to.append(new Option(label, value));
 for (let base = 2; base <= 36; ++base)
   guided.to.append(
-    new Option(BASE_NAMES[base] ? `${base}, ${BASE_NAMES[base]}` : String(base), String(base)),
+    new Option(NAME_OF_BASE[base] ? `${base}, ${NAME_OF_BASE[base]}` : String(base), String(base)),
   );
 guided.to.value = "common";
 
@@ -34,14 +34,12 @@ const TYPING_PAUSE_MS = 1000;
 
 const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
 
-// The numbers of the number box: words, except that "3 1/3", a mixed
-// fraction, is one number.
+// The numbers of the number box, each as the command line writes it:
+// words, except that "3 1/3", a mixed fraction, is one number.
 function guidedNumbers(text) {
   const trimmed = text.trim();
-  if (/^[^\s/]+\s+[^\s/]+\/[^\s/]+$/.test(trimmed)) return [`'${trimmed}'`];
-  return trimmed === ""
-    ? []
-    : trimmed.split(/\s+/).map((w) => (/['"\\]/.test(w) ? `'${w.replaceAll("'", "'\\''")}'` : w));
+  if (/^[^\s/]+\s+[^\s/]+\/[^\s/]+$/.test(trimmed)) return [quoteWord(trimmed)];
+  return trimmed === "" ? [] : trimmed.split(/\s+/).map(quoteWord);
 }
 
 // A From base that is no base is marked, and said beside the box: until it
@@ -67,9 +65,9 @@ function showBoxesCleared(cleared) {
 
 // Shows the command line in the boxes where they can hold it: an input
 // base, numbers, and one of the row's choices of output bases. Otherwise
-// they are emptied, and the note says why.
-export function guidedFromLine(line) {
-  const words = splitWords(line);
+// they are emptied, and the note says why. words is the line split by
+// splitWords, as the page splits it once a keystroke.
+export function guidedFromLine(line, words) {
   let at = 0;
   let from = 10;
   if (/^#\d+$/.test(words[0] ?? "") && validBase(words[0].slice(1)))

@@ -2,7 +2,7 @@
 // or only messages, or dropped something: why, in plain words, and what to
 // write instead. Each kind of mistake is one row of HINTS.
 
-const BASE_NAMES = {
+const BASE_OF_NAME = {
   hex: 16,
   hexadecimal: 16,
   bin: 2,
@@ -16,9 +16,9 @@ const PREFIXES = { x: 16, b: 2, o: 8 };
 const LINK_WORDS = ["to", "in", "into", "as"];
 const DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-// The groups of a command line as the command walks them: the numbers,
-// each with the input base it is read in, and the output base words that
-// end them.
+// The groups of a command line as the command walks them (walk_group in
+// src/cli/groups.h): the numbers, each with the input base it is read in,
+// and the output base words that end them.
 function groupsOf(words) {
   const groups = [];
   let at = words[0]?.startsWith("*") ? 1 : 0;
@@ -73,7 +73,7 @@ const HINTS = [
           !/^[+-]?0[xbo]/i.test(text) &&
           baseOfDigits(text) > base &&
           !/^\d+(\.\d*)?e[+-]?\d+$/i.test(text) &&
-          !(text.toLowerCase() in BASE_NAMES) &&
+          !(text.toLowerCase() in BASE_OF_NAME) &&
           !LINK_WORDS.includes(text),
       )
       .map(({ text, base }) => {
@@ -107,10 +107,10 @@ const HINTS = [
   // Base names, bare or after "=": "hex", "=hex", "in binary".
   (line) =>
     line.words
-      .filter((word) => word.replace(/^=/, "").toLowerCase() in BASE_NAMES)
+      .filter((word) => word.replace(/^=/, "").toLowerCase() in BASE_OF_NAME)
       .map(
         (word) =>
-          `${quoted(word)} is written =${BASE_NAMES[word.replace(/^=/, "").toLowerCase()]} ` +
+          `${quoted(word)} is written =${BASE_OF_NAME[word.replace(/^=/, "").toLowerCase()]} ` +
           "here: an output base starts with “=” and names the base by its number.",
       )
       .join(" "),
@@ -191,7 +191,7 @@ const HINTS = [
       .filter((word) => /^#./.test(word) && !/^#\d+$/.test(word))
       .map(
         (word) =>
-          `Write #${BASE_NAMES[word.slice(1).toLowerCase()] ?? 16}, not ${word}: the input base is a ` +
+          `Write #${BASE_OF_NAME[word.slice(1).toLowerCase()] ?? 16}, not ${word}: the input base is a ` +
           "number from 2 to 36.",
       )
       .join(" "),

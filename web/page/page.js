@@ -63,10 +63,21 @@ function settle() {
   announce.textContent = announcement(field.value);
 }
 
-// The command line's words, split once for each line typed.
-let parsed = { line: null, words: [], dropped: "" };
+// Settles SETTLE_MS after the last keystroke or step, unless another comes first.
+function settleLater() {
+  clearTimeout(settleTimer);
+  settleTimer = setTimeout(settle, SETTLE_MS);
+}
+
+// The command line's words, split once for each line typed: all of them
+// (split, for the guided row), and those that run, with the prompt they
+// dropped.
+let parsed = { line: null, split: [], words: [], dropped: "" };
 function wordsOf(line) {
-  if (parsed.line !== line) parsed = { line, ...withoutPrompt(splitWords(line)) };
+  if (parsed.line !== line) {
+    const split = splitWords(line);
+    parsed = { line, split, ...withoutPrompt(split) };
+  }
   return parsed;
 }
 
@@ -77,10 +88,10 @@ const refusedWords = (error) => error?.code === REFUSED;
 
 // The working of the chosen line, worked out only while it is open.
 function updateWorking() {
-  const line = workingShown();
+  const resultLine = workingShown();
   workingCopied.textContent = "";
   endStepping();
-  if (!line) return;
+  if (!resultLine) return;
   const refused = lineChosen() === null;
   workingLine.setAttribute("aria-invalid", String(refused));
   if (refused) {
@@ -88,13 +99,13 @@ function updateWorking() {
     return;
   }
   const { words } = wordsOf(field.value);
-  let working = null;
+  let steps = null;
   try {
-    working = workingOf(words, line - 1);
+    steps = workingOf(words, resultLine - 1);
   } catch (error) {
     if (!refusedWords(error)) throw error;
   }
-  showWorking(workingView, working, line - 1, working && words[working.argument]);
+  showWorking(workingView, steps, resultLine - 1, steps && words[steps.argument]);
 }
 
 function showLine() {
@@ -105,8 +116,7 @@ function update() {
   showLine();
   updateWorking();
   copied.textContent = "";
-  clearTimeout(settleTimer);
-  settleTimer = setTimeout(settle, SETTLE_MS);
+  settleLater();
   keepAnswerInView();
 }
 
@@ -126,22 +136,22 @@ function keepAnswerInView() {
 window.visualViewport?.addEventListener("resize", keepAnswerInView);
 
 // Puts line in the command line, as a button, a link, Back or the guided
-// row gives it, and shows it and its working: the one working open
-// (working, for a link or Back), or the one chosen. The guided row shows
-// it too, unless it came from there.
-function setLine(line, { working, fromBoxes = false } = {}) {
+// row gives it, and shows it and its working: that of result line
+// openWorking (from 1, 0 for none; for a link or Back), or the one chosen.
+// The guided row shows it too, unless it came from there.
+function setLine(line, { openWorking, fromBoxes = false } = {}) {
   field.value = line;
-  if (!fromBoxes) guidedFromLine(line);
-  if (working === undefined) {
+  if (!fromBoxes) guidedFromLine(line, wordsOf(line).split);
+  if (openWorking === undefined) {
     update();
     return;
   }
   showLine();
-  showWorkingOf(working);
+  showWorkingOf(openWorking);
 }
 
 field.addEventListener("input", () => {
-  guidedFromLine(field.value);
+  guidedFromLine(field.value, wordsOf(field.value).split);
   update();
 });
 field.addEventListener("keydown", (event) => {
@@ -151,27 +161,27 @@ field.addEventListener("keydown", (event) => {
 setUpGuided((line) => setLine(line, { fromBoxes: true }), settle);
 
 // Opens or closes the working as a link or a history entry says.
-function showWorkingOf(line) {
-  if (line) workingLine.value = line;
-  workingBox.open = line !== 0;
+function showWorkingOf(resultLine) {
+  if (resultLine) workingLine.value = resultLine;
+  workingBox.open = resultLine !== 0;
   updateWorking();
 }
 
 // Back and a changed link show their line, in the field and the boxes
 // alike, and their working.
 function showFragment() {
-  const { line, working } = stateInFragment();
-  if (line === field.value && working === workingShown()) return;
-  setLine(line, { working });
+  const { line, working: openWorking } = stateInFragment();
+  if (line === field.value && openWorking === workingShown()) return;
+  setLine(line, { openWorking });
   announce.textContent = announcement(line);
 }
 
 // While the working is open, a click on a result line shows its working.
 output.addEventListener("click", (event) => {
   if (!workingBox.open || getSelection().toString() !== "") return; // a selection is for copying
-  const line = resultLineAt(event.clientX, event.clientY);
-  if (line < 0) return;
-  workingLine.value = line + 1;
+  const resultLine = resultLineAt(event.clientX, event.clientY);
+  if (resultLine < 0) return;
+  workingLine.value = resultLine + 1;
   updateWorking();
   settle();
 });
@@ -181,8 +191,7 @@ workingBox.addEventListener("toggle", () => {
 });
 workingLine.addEventListener("input", () => {
   updateWorking();
-  clearTimeout(settleTimer);
-  settleTimer = setTimeout(settle, SETTLE_MS);
+  settleLater();
 });
 window.addEventListener("hashchange", showFragment);
 window.addEventListener("popstate", showFragment);
@@ -244,7 +253,7 @@ document.getElementById("download").addEventListener("click", () => {
 
 const fromLink = location.href.includes("#");
 const linked = stateInFragment();
-setLine(fromLink ? linked.line : EXAMPLE, { working: linked.working });
+setLine(fromLink ? linked.line : EXAMPLE, { openWorking: linked.working });
 replaceInHistory(field.value, workingShown());
 performance.mark("tarvex-first-result");
 field.focus();

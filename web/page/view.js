@@ -36,51 +36,66 @@ function sayStatus(status, messages) {
         : "Stopped by an error";
 }
 
-// Runs the command line, split into words (and the prompt it dropped),
-// with run and shows what it wrote. Only the first SHOWN_LINES lines go on
-// the page.
-export function show(line, { words, dropped }, run) {
-  const pieces = [];
-  const chunks = [];
-  const wrote = { 1: false, 2: false };
-  const decoder = new TextDecoder(); // one a run: a character split between writes stays whole
-  const messageDecoder = new TextDecoder();
-  let messages = "";
-  let total = 0;
-  let lines = 0;
-  const keep = (fd, bytes) => {
-    chunks.push(bytes);
-    wrote[fd] = true;
-    // The messages name what the command rejected, which the hints read.
-    if (fd === 2 && messages.length < MESSAGES_READ)
-      messages += messageDecoder.decode(bytes, { stream: true });
-    for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1)) ++total;
-    if (lines >= SHOWN_LINES) return;
-    let text = decoder.decode(bytes, { stream: true });
+// What one run wrote, gathered as it comes: every write's bytes, the
+// pieces of text shown (the first SHOWN_LINES lines, each stream's in its
+// own piece), how many lines there are in all, and the start of the
+// messages, which the hints read.
+class Gathered {
+  constructor() {
+    this.chunks = [];
+    this.pieces = [];
+    this.wrote = { 1: false, 2: false };
+    this.total = 0;
+    this.lines = 0;
+    this.messages = "";
+    this.decoder = new TextDecoder(); // a character split between writes stays whole
+    this.messageDecoder = new TextDecoder();
+  }
+
+  keep(fd, bytes) {
+    this.chunks.push(bytes);
+    this.wrote[fd] = true;
+    if (fd === 2 && this.messages.length < MESSAGES_READ)
+      this.messages += this.messageDecoder.decode(bytes, { stream: true });
+    for (let at = bytes.indexOf(10); at >= 0; at = bytes.indexOf(10, at + 1)) ++this.total;
+    if (this.lines >= SHOWN_LINES) return;
+    let text = this.decoder.decode(bytes, { stream: true });
     for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) {
-      if (++lines === SHOWN_LINES) {
+      if (++this.lines === SHOWN_LINES) {
         text = text.slice(0, at + 1);
         break;
       }
     }
-    const last = pieces[pieces.length - 1];
+    const last = this.pieces[this.pieces.length - 1];
     if (last && last.fd === fd) last.text += text;
-    else pieces.push({ fd, text });
-  };
-  let status;
-  try {
-    status = run(words, { onWrite: keep }).status;
-  } catch (error) {
-    // Words the command cannot be given, such as one holding a NUL: a
-    // message, and no status, since the command did not run. Any other
-    // error is the page's own, for its error handlers.
-    if (error?.code !== REFUSED) throw error;
-    pieces.length = chunks.length = total = lines = 0;
-    keep(2, new TextEncoder().encode(`${error.message.replace(/^tarvex: /, "")}\n`));
-    status = "none";
+    else this.pieces.push({ fd, text });
   }
+}
+
+// Runs words with run and gathers what it wrote; returns the gathered
+// writes and the status. Words the command cannot be given, such as one
+// holding a NUL, get a message and the status "none", since the command
+// did not run. Any other error is the page's own, for its error handlers.
+function gathered(words, run) {
+  let gathering = new Gathered();
+  try {
+    return {
+      writes: gathering,
+      status: run(words, { onWrite: (fd, bytes) => gathering.keep(fd, bytes) }).status,
+    };
+  } catch (error) {
+    if (error?.code !== REFUSED) throw error;
+    gathering = new Gathered();
+    gathering.keep(2, new TextEncoder().encode(`${error.message.replace(/^tarvex: /, "")}\n`));
+    return { writes: gathering, status: "none" };
+  }
+}
+
+// The output on the page: the text, messages in spans of their own, and
+// how many lines more there are than are shown.
+function paint(writes, status) {
   output.replaceChildren(
-    ...pieces.map(({ fd, text }) => {
+    ...writes.pieces.map(({ fd, text }) => {
       if (fd === 1) return document.createTextNode(text);
       const span = document.createElement("span");
       span.className = "message";
@@ -88,11 +103,17 @@ export function show(line, { words, dropped }, run) {
       return span;
     }),
   );
-  more.hidden = total <= lines;
+  more.hidden = writes.total <= writes.lines;
   more.textContent =
-    `… and ${(total - lines).toLocaleString("en")} more lines: Copy output and ` +
+    `… and ${(writes.total - writes.lines).toLocaleString("en")} more lines: Copy output and ` +
     "Download give them all.";
-  sayStatus(status, wrote[2]);
+  sayStatus(status, writes.wrote[2]);
+}
+
+// The arguments the command rejected, from its messages, and those of
+// them it rejected as too big. The texts mirror the command's own, as
+// convert_number in src/cli/driver.cpp reports them.
+function rejectedArguments(messages) {
   const rejected = new Set();
   const tooBig = new Set();
   for (const [, kind, argument] of messages.matchAll(
@@ -101,17 +122,25 @@ export function show(line, { words, dropped }, run) {
     rejected.add(argument);
     if (kind === "Number out of range") tooBig.add(argument);
   }
+  return { rejected, tooBig };
+}
+
+// Runs the command line, split into words (and the prompt it dropped),
+// with run and shows what it wrote, and the hint for it.
+export function show(line, { words, dropped }, run) {
+  const { writes, status } = gathered(words, run);
+  paint(writes, status);
   const ran = {
-    printed: wrote[1] && status !== "none",
-    messages: wrote[2],
-    rejected,
-    tooBig,
+    printed: writes.wrote[1] && status !== "none",
+    messages: writes.wrote[2],
+    ...rejectedArguments(writes.messages),
     status,
   };
   const advice = line.trim() === "" ? null : hintFor(words, dropped, ran);
   hint.hidden = advice === null;
   hint.textContent = advice ?? "";
-  written = { chunks, total, shown: pieces.map((piece) => piece.text).join(""), advice };
+  const shown = writes.pieces.map((piece) => piece.text).join("");
+  written = { chunks: writes.chunks, total: writes.total, shown, advice };
 }
 
 // What the live region says once typing settles: the hint, or the first
