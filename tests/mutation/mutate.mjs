@@ -25,7 +25,7 @@ const WORK = join(ROOT, "build", "mutation");
 const TEST_SECONDS = 120;
 
 // Which tests of the native build run for a file, in the order that fails
-// a mutant soonest; the working's walk in the driver has its own.
+// a mutant soonest: working_test runs the working's walk too.
 const NATIVE_TESTS = {
   "src/working/": ["working_test", "cli_test"],
   "src/number/": ["number_test", "working_test", "cli_test", "digits_exhaustive"],
