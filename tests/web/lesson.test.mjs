@@ -184,7 +184,9 @@ const TRUE_SENTENCES = [
   ],
   [
     "#2 1/1010100000",
-    "The digits repeat in a block of 6 digits, from digit 6 on. The block ends at digit 11, past the 9 digits shown.",
+    "1/1010100000 in base 2 = 0.00148(809523) in base 10. The digits in brackets, 809523, " +
+      "repeat forever. As a fraction it is 1/672 in base 10. The 9 digits shown stop before the block ends. " +
+      "To see all 11, start the command line with *11.",
     "Check: the answer is 0.001488095; the input was 0.0014880952… The 9 digits shown are a little less, because the rest was cut off.",
   ],
   ["429496730/858993460 =10", "Check: the answer is 0.5, the same as the input."],
@@ -205,6 +207,76 @@ test("where a rule of the command changes the number, each sentence says what th
         `${line}:\n${sentence}\nnot in:\n${sentences.join("\n")}`,
       );
   }
+});
+
+test("the whole repeat, the reading as the working into base 10, and each fraction row once", () => {
+  const holds = (line, sentence) => {
+    const { blocks } = lessonOfCase([line]);
+    const texts = sentencesOf(blocks).flatMap((s) => s.split("\n"));
+    const cells = blocks
+      .filter((b) => b.kind === "table")
+      .flatMap((b) => b.rows.flatMap((r) => r.cells));
+    assert.ok(
+      [...texts, ...cells].some((t) => t.includes(sentence)),
+      `${line}: ${sentence}`,
+    );
+    return blocks;
+  };
+  holds(
+    "1/11 =2",
+    "1/11 in base 10 = 0.(0001011101) in base 2. The digits in brackets, 0001011101, repeat forever.",
+  );
+  holds(
+    "1/11 =2",
+    "The 9 digits shown stop before the block ends. To see all 10, start the command line with *10.",
+  );
+  holds("1/11 =2", "The repeat starts with the digit 0 of step 1.");
+  holds("0.7 =8", "0.7 in base 10 = 0.5(4631) in base 8.");
+  holds("0.7 =8", "The repeat starts with the digit 4 of step 2.");
+  // Past 60 digits the block is told, not written.
+  holds("1/97 =10", "The digits repeat in a block of 96 digits, from digit 1 on.");
+  for (const [line, reading, check] of [
+    [
+      "#8 0.4 =10",
+      "So .4 in base 8 is 4/8 = 0.5 in base 10.",
+      "Check: the answer is 0.5, the value of 0.4 in base 8.",
+    ],
+    [
+      "#2 0.0101 =10",
+      "So .0101 in base 2 is 5/16 = 0.3125 in base 10.",
+      "the value of 0.0101 in base 2.",
+    ],
+    [
+      "#12 B.6 =10",
+      "So .6 in base 12 is 6/12 = 0.5 in base 10.",
+      "Check: the answer is 11.5, the value of B.6 in base 12.",
+    ],
+    [
+      "#5 0.2 =10",
+      "So .2 in base 5 is 2/5 = 0.4 in base 10.",
+      "Check: the answer is 0.4, the value of 0.2 in base 5.",
+    ],
+    [
+      "#3 0.1 =10",
+      "So .1 in base 3 is 1/3 = 0.333333333… in base 10.",
+      "0.1 in base 3 = 0.(3) in base 10.",
+    ],
+  ]) {
+    holds(line, reading);
+    const blocks = holds(line, check);
+    assert.ok(
+      !blocks.some((b) => b.kind === "table" && b.heads[1] === "Multiply"),
+      `${line}: a table into base 10`,
+    );
+    assert.ok(!sentencesOf(blocks).some((s) => s.includes("the same as the input")), line);
+  }
+  holds("'2 3/4' =2", "After the point: 3/4 = 0.75. Change that into base 2.");
+  holds("1/11 =2", "1/11 × 2 = 2/11");
+  const rows = lessonOfCase(["1/11 =2"]).blocks.find(
+    (b) => b.kind === "table" && b.heads[1] === "Multiply",
+  ).rows;
+  assert.equal(rows[0].cells[1], "1/11 × 2 = 2/11");
+  assert.equal(rows[3].cells[1], "8/11 × 2 = 16/11 = 1 5/11");
 });
 
 // An exact model of what the command converts, written here from its
@@ -315,6 +387,44 @@ const readBack = (text, base) => {
   return { n, d: BigInt(base) ** BigInt(after.length) };
 };
 
+// The fraction whose digits the command writes in base: the part after
+// the point of what it converts, halved while its top is at or past
+// 4294967295 over the base, any half dropped, equal terms then losing 1
+// off the top.
+function digitSource(model, base) {
+  let n = model.converted.n % model.converted.d;
+  let d = model.converted.d;
+  const limit = 4294967295n / BigInt(base);
+  while (n >= limit) {
+    n /= 2n;
+    d /= 2n;
+  }
+  if (n === d) n -= 1n;
+  return { n, d };
+}
+
+// Whether "W.P(B) in base b" is the digits of what the command converts:
+// W its whole part, P then B its first digits, and B repeating: the rest
+// after P comes back after B.
+function repeatHolds(model, [, whole, before, block, base]) {
+  const b = BigInt(base);
+  const { n, d } = digitSource(model, base);
+  let rest = n;
+  let digits = "";
+  const rests = [];
+  for (let i = 0; i < before.length + block.length; ++i) {
+    rests.push(rest);
+    rest *= b;
+    digits += (rest / d).toString(Number(b)).toUpperCase();
+    rest %= d;
+  }
+  return (
+    whole === (model.converted.n / model.converted.d).toString(Number(b)).toUpperCase() &&
+    digits === before + block &&
+    rest === rests[before.length]
+  );
+}
+
 // Each claim of one lesson held against the model: a list of the faults.
 function falseClaims(model, w, sentences) {
   const faults = [];
@@ -328,18 +438,13 @@ function falseClaims(model, w, sentences) {
       claim(model.field.numerator === 0n, s);
     if (s.startsWith("The number is a sum")) claim(model.form === "sum", s);
     const block =
-      /a block of (\d+) digits?, from digit (\d+) on\. (?:That block is longer than the (\d+)|The block ends at digit (\d+), past the (\d+))/.exec(
-        s,
-      );
+      /a block of (\d+) digits?, from digit (\d+) on\. That block is longer than the (\d+)/.exec(s);
     if (block) {
-      const [, length, from, longer, ends, past] = block.map(Number);
-      claim(
-        longer
-          ? length > longer && longer === w.places
-          : ends === from - 1 + length && ends > past && length <= past,
-        s,
-      );
+      const [, length, , shown] = block.map(Number);
+      claim(length > shown && shown === w.places, s);
     }
+    const repeat = / = ([0-9A-Z]+)[.,]([0-9A-Z]*)\(([0-9A-Z]+)\) in base (\d+)\./.exec(s);
+    if (repeat) claim(repeatHolds(model, repeat), `${s}: the repeat`);
     const check =
       /^Check: (?:the answer is|\S+ in base \d+ is) (\d+(?:\.\d+)?…?)(?: in base 10)?[;,.]? ?(.*)$/.exec(
         s,

@@ -139,6 +139,17 @@ function wholeReading(w, part, value, digits) {
   ];
 }
 
+// The digits after the point in decimals, when they are the answer's own
+// (readingGivesDecimals: the command's digits, cut as its places say) or
+// end within the decimals shown.
+function inDecimals(w, worth) {
+  if (readingGivesDecimals(w)) {
+    const after = w.value.split(/[.,]/)[1] ?? "";
+    return ` = 0.${after}${w.fraction?.cut ? "…" : ""}`;
+  }
+  return worth.exact ? ` = ${worth.text}` : "";
+}
+
 // The digits after the point: each digit over its place, then the sum.
 function pointReading(w, value, digits) {
   const base = w.inputBase;
@@ -175,7 +186,7 @@ function pointReading(w, value, digits) {
         })),
         { cells: ["Add", "", `${value}/${over}`] },
       ],
-      order: `So .${written} in base ${base} is ${value}/${over}${worth.exact ? ` = ${worth.text}` : ""} in base 10.`,
+      order: `So .${written} in base ${base} is ${value}/${over}${inDecimals(w, worth)} in base 10.`,
     },
   ];
 }
@@ -320,18 +331,34 @@ function halvingBlocks(w) {
   return blocks;
 }
 
+// A product over the fraction's denominator as a learner writes it: the
+// fraction, then, when it is 1 or more, as a mixed number too.
+function productText(product, d, decimals) {
+  const written = amount(product, d, decimals);
+  return decimals || written === `${product}/${d}` ? written : `${product}/${d} = ${written}`;
+}
+
+// Whether the digits after the point are the reading's own: a point
+// number read from another base into base 10, whose fraction the reading
+// gave in decimals already, unless the halving rule changed its digits.
+const readingGivesDecimals = (w) =>
+  w.outputBase === 10 &&
+  w.inputBase !== 10 &&
+  w.reading.some((r) => r.part === "point") &&
+  w.carry === null &&
+  !w.fraction?.halved;
+
 // The part after the point into the output base by repeated multiplication.
 function multiplicationBlocks(w) {
   const { fraction, outputBase: base, places } = w;
-  if (!fraction) return [];
+  if (!fraction || readingGivesDecimals(w)) return [];
   const { numerator, denominator: d, rows, cut, ends, repeats } = fraction;
   const decimals = shortDecimals(d);
   const again = repeats ? repeats.from + repeats.length : 0;
   const row = (r, i, note) => ({
     cells: [
       String(i + 1),
-      `${amount(r.remainder, d, decimals)} × ${base} = ` +
-        `${decimals ? "" : `${r.product}/${d} = `}${amount(r.product, d, decimals)}`,
+      `${amount(r.remainder, d, decimals)} × ${base} = ${productText(r.product, d, decimals)}`,
       `${r.digit} (${power(base, -(i + 1))})`,
       r.next ? amount(r.next, d, decimals) : "0, stop",
     ],
@@ -342,8 +369,8 @@ function multiplicationBlocks(w) {
     row(
       r,
       i,
-      i + 1 === repeats?.from && again <= rows.length
-        ? "The repeat starts here."
+      i + 1 === repeats?.from
+        ? `The repeat starts with the digit ${r.digit} of step ${i + 1}.`
         : i + 1 === again
           ? `We are back to ${amount(r.remainder, d, decimals)}, as in step ${repeats.from}: ` +
             "from here the same digits come again."
@@ -364,8 +391,8 @@ function multiplicationBlocks(w) {
     {
       kind: "table",
       caption:
-        `After the point: change ${amount(numerator, d, decimals)} into base ${base}. Multiply by ${base} ` +
-        "again and again. The whole part of each answer is the next digit.",
+        `After the point: ${decimals && isFraction(w) ? `${numerator}/${d} = ${amount(numerator, d, true)}. Change that` : `change ${amount(numerator, d, decimals)}`} ` +
+        `into base ${base}. Multiply by ${base} again and again. The whole part of each answer is the next digit.`,
       heads: ["Step", "Multiply", "Digit", "Go on with"],
       rows: shown,
       order: `↓ Read the digits from the top down: .${digits}${
@@ -390,38 +417,68 @@ function answerBlocks(w, typed) {
   if (!fraction?.repeats) {
     const more =
       fraction?.ends > w.places
-        ? ` The digits would end after ${plural(fraction.ends, "digit")}, but only ${w.places} are shown.`
+        ? ` The digits would end after ${plural(fraction.ends, "digit")}, but only ${w.places} are shown.` +
+          morePlaces(fraction.ends)
         : "";
     return [{ kind: "answer", text: `${from} = ${value} in base ${base}.${asFraction}${more}` }];
   }
   const { from: start, length } = fraction.repeats;
   const [whole, after] = value.split(/[.,]/);
   const point = value[whole.length];
-  if (start - 1 + length > after.length) {
-    const beyond =
-      length > after.length
-        ? `That block is longer than the ${plural(after.length, "digit")} shown.`
-        : `The block ends at digit ${start - 1 + length}, past the ${plural(after.length, "digit")} shown.`;
+  const needed = start - 1 + length;
+  if (length > REPEAT_WRITTEN_AT_MOST) {
+    // Longer than any places setting shows, too.
     return [
       {
         kind: "answer",
         text:
           `${from} = ${value}… in base ${base}.${asFraction} The digits repeat in ` +
-          `a block of ${plural(length, "digit")}, from digit ${start} on. ${beyond}`,
+          `a block of ${plural(length, "digit")}, from digit ${start} on. That block is longer ` +
+          `than the ${plural(after.length, "digit")} shown.`,
       },
     ];
   }
-  const before = after.slice(0, start - 1);
-  const block = after.slice(start - 1, start - 1 + length);
+  // The whole repeat, with digits past those shown worked out as the rows are.
+  const digits = needed > after.length ? fractionDigits(fraction, base, needed) : after;
+  const before = digits.slice(0, start - 1);
+  const block = digits.slice(start - 1, needed);
+  const cutShort =
+    needed > after.length
+      ? ` The ${plural(after.length, "digit")} shown stop before the block ends.${morePlaces(needed)}`
+      : "";
   return [
     {
       kind: "answer",
       text:
         `${from} = ${whole}${point}${before}(${block}) in base ${base}. ` +
-        `The digits in brackets, ${block}, repeat forever.${asFraction}`,
+        `The digits in brackets, ${block}, repeat forever.${asFraction}${cutShort}`,
     },
   ];
 }
+
+// The longest repeating block the answer writes out whole, in brackets.
+const REPEAT_WRITTEN_AT_MOST = 60;
+
+// The first count digits after the point of the fraction the rows start
+// from, by the rows' own arithmetic: each remainder times the base gives a
+// digit and the next remainder. Below 2^32 times 36, every number is exact.
+function fractionDigits({ numerator, denominator }, base, count) {
+  let digits = "";
+  for (let rest = numerator, i = 0; i < count; ++i) {
+    const product = rest * base;
+    digits += DIGIT_CHARS[Math.floor(product / denominator)];
+    rest = product % denominator;
+  }
+  return digits;
+}
+const DIGIT_CHARS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// How to see count digits after the point, or as many as the command shows.
+const MOST_PLACES = 31;
+const morePlaces = (count) =>
+  count <= MOST_PLACES
+    ? ` To see ${count === 1 ? "it" : `all ${count}`}, start the command line with *${count}.`
+    : ` To see ${MOST_PLACES} of them, the most there can be, start the command line with *${MOST_PLACES}.`;
 
 // What the check compares, in exact fractions: the answer's digits read
 // back, and the number the command converted, which is the number as
