@@ -611,7 +611,7 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   assert.match(copied.text, /^14 ÷ 3 {2}4 {7}2 {10}2 \(3⁰\)$/m);
   assert.match(
     copied.text,
-    /^1 {5}8\/13 × 3 = 24\/13 = 1 11\/13 {2}1 \(3⁻¹\) {3}11\/13\n {2}The repeat starts here\.$/m,
+    /^1 {5}8\/13 × 3 = 24\/13 = 1 11\/13 {2}1 \(3⁻¹\) {3}11\/13\n {2}The repeat starts with the digit 1 of step 1\.$/m,
   );
 
   // Next step shows one step at a time, from the first, and moves focus to it; Show all ends it.
