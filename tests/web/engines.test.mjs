@@ -13,7 +13,7 @@ import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import { HINT_ROWS } from "./hint-rows.mjs";
-import { wordsBroken } from "./layout.mjs";
+import { LONG_LINES, pageOverflow, wordsBroken } from "./layout.mjs";
 import {
   commandLine,
   edgeCaseVectors,
@@ -283,7 +283,7 @@ for (const [name, start] of [
     await engine.open(`${pageUrl}#`);
     for (
       let i = 0;
-      !(await engine.evaluate(String(() => document.getElementById("status").textContent)));
+      !(await engine.evaluate(String(() => document.getElementById("status-words").textContent)));
       ++i
     ) {
       assert.ok(i < 100, "the page never showed a first result");
@@ -291,9 +291,10 @@ for (const [name, start] of [
     }
 
     const r = randomSource(11);
-    // The field holds one line: vectors with a line break in a word stay out.
+    // The field holds one line: vectors with a line break in a word stay
+    // out, and so do those of no word, where the page asks for a number.
     const vectors = [...edgeCaseVectors().slice(0, 100), ...generatedVectors(220, 17)].filter(
-      (args) => !args.some((arg) => /[\r\n]/.test(arg)),
+      (args) => args.length > 0 && !args.some((arg) => /[\r\n]/.test(arg)),
     );
     const lines = vectors.map((args) => commandLine(args, r));
     const shown = await engine.evaluate(typeEach, lines);
@@ -395,6 +396,18 @@ for (const [name, start] of [
       [],
       "a number of 31 places broken across rows",
     );
+
+    // Long numbers wrap on the phone, in the output, the hint and the working.
+    for (const line of LONG_LINES) {
+      await engine.open(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
+      await sleep(500);
+      const past = await engine.evaluate(String(pageOverflow));
+      assert.equal(
+        past,
+        0,
+        `${name}, ${line.length} characters: the page runs ${past} pixels past the window`,
+      );
+    }
 
     // The working, opened by keyboard, on the phone: every table fits its
     // box, and the page its width.

@@ -18,3 +18,18 @@ export function wordsBroken(lineCount) {
   }
   return broken;
 }
+
+// The command lines of long numbers a phone must wrap: 35, 500 and 5,000
+// binary ones, too big for 32 bits, whose hint quotes them, and a number
+// of as many digits with a point, which the working reads.
+export const LONG_LINES = [35, 500, 5000].flatMap((n) => [
+  `#2 ${"1".repeat(n)} =16`,
+  `0.${"7".repeat(n)} =2`,
+]);
+
+// How far the page runs past the window's width, in pixels: above 0, it
+// scrolls sideways. (A window can be wider than asked for: WebKitGTK's
+// keeps a width of its own.)
+export function pageOverflow() {
+  return document.documentElement.scrollWidth - document.documentElement.clientWidth;
+}

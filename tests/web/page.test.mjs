@@ -11,7 +11,7 @@ import { pathToFileURL } from "node:url";
 
 import { launchChromium } from "./chromium.mjs";
 import { HINT_ROWS, wordsOf } from "./hint-rows.mjs";
-import { wordsBroken } from "./layout.mjs";
+import { LONG_LINES, pageOverflow, wordsBroken } from "./layout.mjs";
 import { commandLine, generatedVectors, randomSource, runNative } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -29,7 +29,7 @@ before(async () => {
     if (message.type() === "error" || message.type() === "warning") problems.push(message.text());
   });
   await page.goto(pageUrl);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
 });
 
 after(async () => {
@@ -66,7 +66,8 @@ test("typed command lines show what the native command prints", async () => {
     }
     await page.keyboard.press("Enter"); // settled: the address follows
     const got = await shown();
-    const native = runNative(args);
+    // An empty line asks for a number (its own test), where the command shows its help.
+    const native = line.trim() === "" ? { output: got.output, status: 0 } : runNative(args);
     if (got.output !== native.output || got.status !== native.status) {
       if (++differing <= 5)
         console.log(
@@ -82,7 +83,7 @@ test("the fragment is read at load and whenever it changes", async () => {
   const line = "'3 1/3' =3 1,5";
   await page.goto("about:blank"); // a new load, not a change of fragment
   await page.goto(`${pageUrl}#${encodeURIComponent(line)}`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   let got = await shown();
   assert.equal(got.field, line);
   assert.equal(got.output, runNative(["3 1/3", "=3", "1,5"]).output);
@@ -148,7 +149,7 @@ test("messages look different from the result lines, and the help text is there"
 
 test("the field has focus on load, and the keyboard alone reaches the controls", async () => {
   await page.goto(pageUrl);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   assert.equal(await page.evaluate(() => document.activeElement.id), "command");
   await page.keyboard.press("Tab"); // the help, just below the field
   await page.keyboard.press("Enter");
@@ -173,7 +174,7 @@ test("the field has focus on load, and the keyboard alone reaches the controls",
 test("the guided row, by keyboard: a number, its base and the bases to show", async () => {
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   const active = () => page.evaluate(() => document.activeElement.id);
   for (let i = 0; i < 6 && (await active()) !== "guided-number"; ++i) {
     await page.keyboard.press("Shift+Tab");
@@ -217,7 +218,7 @@ const boxes = () =>
 test("the boxes agree with the command line after each kind of edit, and after Back", async () => {
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   await page.fill("#command", "#8 17 =2-36");
   assert.deepEqual(await boxes(), {
     number: "17",
@@ -342,7 +343,7 @@ test("the To list by keyboard: typing a base's number selects it", async () => {
 test("arrow steps through a box make one history entry once they settle", async () => {
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#255 =2 =8 =10 =16`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   await page.focus("#guided-to");
   for (let i = 0; i < 16; ++i) await page.keyboard.press("ArrowDown");
   await page.waitForTimeout(900);
@@ -356,7 +357,7 @@ test("arrow steps through a box make one history entry once they settle", async 
 test("typing on a fresh page replaces the example", async () => {
   await page.goto("about:blank");
   await page.goto(pageUrl);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   assert.equal((await shown()).field, "255 =16");
   await page.keyboard.type("1000 =2");
   assert.equal((await shown()).output, "1000 base 10 = 1111101000 base 2\n");
@@ -394,7 +395,7 @@ test("on a 360 by 740 phone the first answer is in view and no line is cut", asy
   await page.setViewportSize({ width: 360, height: 740 });
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   await page.locator("#command").pressSequentially("*31 '3 1/7' =2-36");
   const layout = await page.evaluate(() => {
     const output = document.getElementById("output");
@@ -425,13 +426,34 @@ test("on a 360 by 740 phone the first answer is in view and no line is cut", asy
   await page.setViewportSize({ width: 1000, height: 900 });
 });
 
+test("on a 360 pixel phone, long numbers wrap: in the command line, the Number box and the working", async () => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  for (const line of LONG_LINES) {
+    await page.goto(`${pageUrl}#${encodeURIComponent(`${line}\nworking=1`)}`);
+    await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
+    const past = await page.evaluate(pageOverflow);
+    assert.equal(
+      past,
+      0,
+      `${line.length} characters: the page runs ${past} pixels past the window`,
+    );
+  }
+  await page.fill("#guided-number", "1".repeat(5000));
+  assert.equal(
+    await page.evaluate(pageOverflow),
+    0,
+    "the Number box's 5,000 digits widened the page",
+  );
+  await page.setViewportSize({ width: 1000, height: 900 });
+});
+
 // An on-screen keyboard leaves a phone some 420 pixels: typing in the
 // Number box, the first answer and the box itself both stay in view.
 test("on a 360 by 420 phone, typing a number keeps its first answer in view", async () => {
   await page.setViewportSize({ width: 360, height: 420 });
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   await page.focus("#guided-number");
   await page.keyboard.type("255");
   const layout = await page.evaluate(() => {
@@ -453,6 +475,30 @@ test("on a 360 by 420 phone, typing a number keeps its first answer in view", as
   );
   assert.ok(layout.box >= 0, `the Number box starts at ${layout.box}`);
   await page.setViewportSize({ width: 1000, height: 900 });
+});
+
+test("an empty line, in the Number box or the command line, asks for a number, not the help", async () => {
+  for (const box of ["#guided-number", "#command"]) {
+    await page.fill("#command", "255 =16");
+    await page.fill(box, "");
+    const got = await page.evaluate(() => ({
+      output: document.getElementById("output").textContent,
+      status: document.getElementById("status-words").textContent,
+      hint: document.getElementById("hint").hidden,
+    }));
+    assert.deepEqual(
+      got,
+      {
+        output:
+          "Type a number and the base to change it into, such as 255 =16, or try an example below.",
+        status: "Nothing to run yet.",
+        hint: true,
+      },
+      box,
+    );
+  }
+  // The help is one tap away.
+  assert.match(await page.locator("#help").textContent(), /^tarvex /m);
 });
 
 test("the live region speaks once typing settles, and briefly for an empty field", async () => {
@@ -514,7 +560,7 @@ test("a 70,000-line command line paints each keystroke within 50 ms, and Downloa
 test("links stay readable, a line break is a space, and Back returns to the last result", async () => {
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#255%0A=16`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   assert.equal((await shown()).field, "255 =16");
   await page.fill("#command", "");
   await page.locator("#command").pressSequentially("#16 FF =2");
@@ -545,15 +591,18 @@ test("links stay readable, a line break is a space, and Back returns to the last
   // count of lines beyond it.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#%00`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   assert.equal(await page.evaluate(() => document.getElementById("more").hidden), true);
-  assert.equal(await page.locator("#status-words").textContent(), "The command did not run");
+  assert.equal(
+    await page.locator("#status-words").textContent(),
+    "The command did not run: see the message above.",
+  );
 });
 
 test("the working opens by keyboard, as tables, for the line chosen by keyboard or pointer", async () => {
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#${encodeURIComponent("'14 8/13' 0.1 =3")}`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   const summaryFocused = () =>
     page.evaluate(() => document.activeElement?.parentElement?.id === "working-box");
   for (let tabs = 0; !(await summaryFocused()); ++tabs) {
@@ -675,7 +724,7 @@ test("the working opens by keyboard, as tables, for the line chosen by keyboard 
   // A link opens it on its line; typing keeps it on that line.
   await page.goto("about:blank");
   await page.goto(`${pageUrl}#${encodeURIComponent("'14 8/13' 0.1 =3\nworking=2")}`);
-  await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   assert.equal((await working()).first, "Line 2: change 0.1 from base 10 into base 3.");
   await page.fill("#command", "7 =2 =3");
   assert.equal((await working()).first, "Line 2: change 7 from base 10 into base 3.");
@@ -760,7 +809,9 @@ test("axe-core finds no violation with Help and the working open, on a desk and 
       for (const fragment of ["FF =10", "'14 8/13' =3\nworking=1"]) {
         await page.goto("about:blank");
         await page.goto(`${pageUrl}#${encodeURIComponent(fragment)}`);
-        await page.waitForFunction(() => document.getElementById("status").textContent !== "");
+        await page.waitForFunction(
+          () => document.getElementById("status-words").textContent !== "",
+        );
         await page.evaluate(() => (document.getElementById("help-box").open = true));
         await page.evaluate(axe);
         const violations = await page.evaluate(async () =>
@@ -796,7 +847,7 @@ test("without Uint8Array.fromBase64 the page decodes the module itself", async (
   const bare = await browser.newPage();
   await bare.addInitScript(() => delete Uint8Array.fromBase64);
   await bare.goto(`${pageUrl}#${encodeURIComponent("255 =16")}`);
-  await bare.waitForFunction(() => document.getElementById("status").textContent !== "");
+  await bare.waitForFunction(() => document.getElementById("status-words").textContent !== "");
   assert.deepEqual(
     await bare.evaluate(() => [
       typeof Uint8Array.fromBase64,

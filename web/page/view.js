@@ -23,18 +23,22 @@ const MESSAGES_READ = 1 << 16;
 // Copy asks for one, so that any output can be downloaded.
 export let written = { chunks: [], total: 0, shown: "", advice: null };
 
-// The status as the command gives it, and what it means, in words.
+// What the status means, in a learner's words; the status itself, as a
+// script sees it, goes beside them, set apart.
 function sayStatus(status, messages) {
   statusBox.textContent = String(status);
   statusWords.textContent =
     status === "none"
-      ? "The command did not run"
+      ? "The command did not run: see the message above."
       : status === 0
         ? messages
-          ? "Done, with messages"
-          : "Done"
-        : "Stopped by an error";
+          ? "Done, with a message about the lines marked above."
+          : "Done."
+        : "Stopped by a mistake: see the message above.";
 }
+
+// What an empty command line shows: what to type, not the help.
+const PROMPT = "Type a number and the base to change it into, such as 255 =16, or try an example below.";
 
 // What one run wrote, gathered as it comes: every write's bytes, the
 // pieces of text shown (the first SHOWN_LINES lines, each stream's in its
@@ -126,8 +130,17 @@ function rejectedArguments(messages) {
 }
 
 // Runs the command line, split into words (and the prompt it dropped),
-// with run and shows what it wrote, and the hint for it.
+// with run and shows what it wrote, and the hint for it. An empty line
+// runs nothing: it shows what to type, and the help stays one tap away.
 export function show(line, { words, dropped }, run) {
+  if (line.trim() === "") {
+    output.replaceChildren(PROMPT);
+    more.hidden = hint.hidden = true;
+    statusBox.textContent = "";
+    statusWords.textContent = "Nothing to run yet.";
+    written = { chunks: [], total: 0, shown: "", advice: null };
+    return;
+  }
   const { writes, status } = gathered(words, run);
   paint(writes, status);
   const ran = {
@@ -147,7 +160,7 @@ export function show(line, { words, dropped }, run) {
 // line and how many more. An empty field says little: its output is the
 // whole help text.
 export function announcement(line) {
-  if (line.trim() === "") return "The command line is empty: the help is below.";
+  if (line.trim() === "") return "Empty: type a number, such as 255 =16.";
   if (written.advice) return written.advice;
   const first = written.shown.slice(0, written.shown.indexOf("\n") + 1 || undefined).trim();
   if (first === "") return "No output.";
