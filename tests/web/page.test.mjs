@@ -229,7 +229,7 @@ test("the boxes agree with the command line after each kind of edit, and after B
   });
   await page.keyboard.press("Enter");
   // A line that says more than the boxes can hold, and one that says less.
-  for (const line of ["*3 1/3 =2 =3", "10 =16 20 =2", "255"]) {
+  for (const line of ["*3 1/3 =2 =3", "10 =16 20 =2", "=16"]) {
     await page.fill("#command", line);
     await page.keyboard.press("Enter");
     assert.deepEqual(
@@ -248,7 +248,7 @@ test("the boxes agree with the command line after each kind of edit, and after B
   await page.keyboard.type("2");
   assert.equal((await boxes()).line, "10 =16 20 =2");
   // Back brings the line and the boxes back together, at every step.
-  for (const line of ["255", "10 =16 20 =2", "*3 1/3 =2 =3"]) {
+  for (const line of ["=16", "10 =16 20 =2", "*3 1/3 =2 =3"]) {
     await page.goBack();
     await page.waitForFunction((want) => document.getElementById("command").value === want, line);
     assert.deepEqual(
@@ -277,6 +277,9 @@ test("the boxes agree with the command line after each kind of edit, and after B
   });
   await page.selectOption("#guided-to", "2");
   assert.equal((await boxes()).line, "14 8/13 =3");
+  // A line with no output base goes into base 10, which the To list has.
+  await page.fill("#command", "#8 0.4");
+  assert.deepEqual(await boxes(), { number: "0.4", from: "8", to: "10", note: false, line: "#8 0.4" });
   // Command syntax in the Number box is pointed to its own box.
   await page.fill("#guided-number", "255 =16");
   assert.equal(
@@ -286,6 +289,7 @@ test("the boxes agree with the command line after each kind of edit, and after B
   await page.fill("#guided-number", "255");
   assert.equal(await page.locator("#guided-number-note").isHidden(), true);
   // A quote typed in a number stays inside its one word: the output bases stay output bases.
+  await page.fill("#guided-from", "10");
   await page.selectOption("#guided-to", "2");
   await page.fill("#guided-number", "3' 1/3");
   assert.equal((await boxes()).line, "'3'\\'' 1/3' =2");
@@ -771,6 +775,36 @@ const PHONE_LINES = [
 ];
 
 // Screenshots of the working for the closing note of a change: desk and phone.
+test("on paper, the working: the question, the repeat's mark, and none of the command line's chrome", async () => {
+  await page.goto(`${pageUrl}#${encodeURIComponent("0.7 =8\nworking=1")}`);
+  await page.waitForFunction(() => document.querySelector("#working table") !== null);
+  await page.emulateMedia({ media: "print" });
+  const paper = await page.evaluate(() => {
+    const shown = (selector) =>
+      [...document.querySelectorAll(selector)].some((e) => getComputedStyle(e).display !== "none");
+    const marked = document.querySelector("#working .marked td");
+    return {
+      question: document.getElementById("working").firstChild.textContent,
+      mark: marked ? getComputedStyle(marked).borderLeftWidth : null,
+      chrome: [
+        "#guided",
+        "label[for=command]",
+        ".line",
+        "#status-line",
+        ".lead",
+        "#output",
+        "#command-hint",
+      ].filter(shown),
+    };
+  });
+  await page.emulateMedia({ media: "screen" });
+  assert.deepEqual(paper, {
+    question: "Line 1: change 0.7 from base 10 into base 8.",
+    mark: "4px",
+    chrome: [],
+  });
+});
+
 test("screenshots of the working, on a desk and a phone", async () => {
   for (const [name, line] of [
     ["0.1", "0.1 =2"],

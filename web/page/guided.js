@@ -75,7 +75,9 @@ export function guidedFromLine(line, words) {
   const numbers = [];
   while (at < words.length && !/^[=#*]/.test(words[at])) numbers.push(words[at++]);
   const outputs = words.slice(at).join(" ");
+  // No output base is base 10, the command's own default.
   const to =
+    (outputs === "" ? "10" : null) ??
     Object.keys(OUTPUTS).find((key) => OUTPUTS[key].join(" ") === outputs) ??
     (/^=\d+$/.test(outputs) && validBase(outputs.slice(1)) ? outputs.slice(1) : null);
   // The boxes show the line only if writing it back from them keeps its
