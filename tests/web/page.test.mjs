@@ -279,7 +279,13 @@ test("the boxes agree with the command line after each kind of edit, and after B
   assert.equal((await boxes()).line, "14 8/13 =3");
   // A line with no output base goes into base 10, which the To list has.
   await page.fill("#command", "#8 0.4");
-  assert.deepEqual(await boxes(), { number: "0.4", from: "8", to: "10", note: false, line: "#8 0.4" });
+  assert.deepEqual(await boxes(), {
+    number: "0.4",
+    from: "8",
+    to: "10",
+    note: false,
+    line: "#8 0.4",
+  });
   // Command syntax in the Number box is pointed to its own box.
   await page.fill("#guided-number", "255 =16");
   assert.equal(

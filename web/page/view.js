@@ -38,7 +38,8 @@ function sayStatus(status, messages) {
 }
 
 // What an empty command line shows: what to type, not the help.
-const PROMPT = "Type a number and the base to change it into, such as 255 =16, or try an example below.";
+const PROMPT =
+  "Type a number and the base to change it into, such as 255 =16, or try an example below.";
 
 // What one run wrote, gathered as it comes: every write's bytes, the
 // pieces of text shown (the first SHOWN_LINES lines, each stream's in its
