@@ -425,7 +425,8 @@ function expectRunFrom(project, takeRun) {
   writeFileSync(
     join(project, "use.js"),
     `${takeRun}\nprocess.stdout.write(JSON.stringify(` +
-      '{ ...run(["255", "=16"]), value: working(["255", "=16"], 0).value }));\n',
+      '{ ...run(splitWords("255 \'=16\'")), value: working(["255", "=16"], 0).value, ' +
+      'repeating: working(["0.7", "=8"], 0).fraction.repeating, quoted: quoteWord("3 1/3") }));\n',
   );
   // Nothing on stderr that the command did not write: no warning of Node's.
   const use = spawnSync(process.execPath, ["use.js"], { cwd: project });
@@ -436,12 +437,14 @@ function expectRunFrom(project, takeRun) {
     output: "255 base 10 = FF base 16\n",
     status: 0,
     value: "FF",
+    repeating: "0.5(4631)",
+    quoted: "'3 1/3'",
   });
 }
 
 test("the installed package in a CommonJS project: require() and the bin", () => {
   const project = projectWithPackage(join(scratch, "commonjs"), "commonjs");
-  expectRunFrom(project, 'const { run, working } = require("tarvex");');
+  expectRunFrom(project, 'const { run, working, splitWords, quoteWord } = require("tarvex");');
 
   const bin = join(project, "node_modules", ".bin", "tarvex");
   const converted = spawnSync(bin, ["5", "abc", "=2"]);
@@ -480,7 +483,7 @@ test("the installed bin ends by SIGPIPE when the reader of either stream goes aw
 test("the installed package in an ES module project: import", () => {
   expectRunFrom(
     projectWithPackage(join(scratch, "module"), "module"),
-    'import { run, working } from "tarvex";',
+    'import { run, working, splitWords, quoteWord } from "tarvex";',
   );
 });
 
@@ -504,12 +507,16 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     'const digits: string = steps[0].divisions[0].digits + (one?.fraction?.rows[0]?.digit ?? "");\n' +
     "// @ts-expect-error: a line is a number\n" +
     'working(["5"], "0");\n' +
-    "export { status, digits };\n";
-  const named = 'import { run, working, type RunResult, type Working } from "tarvex";\n';
+    "const words: string[] = splitWords(\"'3 1/3' =2\");\n" +
+    'const open: "" | "\'" | \'"\' = splitWords(quoteWord(words[0])).unclosedQuote;\n' +
+    "const repeat: string | null = one?.fraction?.repeating ?? null;\n" +
+    "export { status, digits, open, repeat };\n";
+  const named =
+    'import { run, working, splitWords, quoteWord, type RunResult, type Working } from "tarvex";\n';
   writeFileSync(join(project, "esm.mts"), named + uses);
   writeFileSync(
     join(project, "cjs.cts"),
-    'import tarvex = require("tarvex");\nconst { run, working } = tarvex;\n' +
+    'import tarvex = require("tarvex");\nconst { run, working, splitWords, quoteWord } = tarvex;\n' +
       "type RunResult = tarvex.RunResult;\ntype Working = tarvex.Working;\n" +
       uses,
   );
@@ -528,4 +535,15 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     assert.equal(compiled.stdout.toString() + compiled.stderr.toString(), "", resolution.join(" "));
     assert.equal(compiled.status, 0);
   }
+  // One string in place of the array: the compiler's message says what to pass.
+  writeFileSync(join(project, "one.ts"), `${named}run("255 =16");\n`);
+  const refused = spawnSync(
+    process.execPath,
+    [tsc, "--noEmit", "--strict", "--types", "tarvex", "--module", "node16", "one.ts"],
+    { cwd: project },
+  );
+  assert.match(
+    refused.stdout.toString(),
+    /tarvex takes an array of strings, such as \['255', '=16'\]: split a command line with splitWords\(\)/,
+  );
 });

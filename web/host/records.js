@@ -65,6 +65,17 @@ function readFields(kind, text, start, end) {
   return i;
 }
 
+// The value as a learner writes it, its repeating block in brackets
+// ("0.5(4631)"), when the whole block is among its digits; else null.
+function repeating(value, repeats) {
+  if (repeats === null) return null;
+  const point = value.search(/[.,]/);
+  const after = value.slice(point + 1);
+  const end = repeats.from - 1 + repeats.length;
+  if (end > after.length) return null;
+  return `${value.slice(0, point + 1)}${after.slice(0, repeats.from - 1)}(${after.slice(repeats.from - 1, end)})`;
+}
+
 // The records as objects: one for each result line, in order.
 export function parseWorking(text) {
   const workings = [];
@@ -137,6 +148,7 @@ export function parseWorking(text) {
           cut: null,
           ends: null,
           repeats: null,
+          repeating: null,
         };
         break;
       case "halve":
@@ -176,6 +188,8 @@ export function parseWorking(text) {
         break;
       case "value":
         working.value = word;
+        if (working.fraction !== null)
+          working.fraction.repeating = repeating(word, working.fraction.repeats);
         break;
       default: // end
     }

@@ -7,5 +7,6 @@ import { commandOf } from "../host/command.js";
 import moduleBytes from "./tarvex.wasm";
 
 export { OutputTooLargeError } from "../host/command.js";
+export { quoteWord, splitWords } from "../host/words.js";
 
 export const { run, working } = commandOf(new WebAssembly.Module(moduleBytes));

@@ -6,6 +6,7 @@ import { readFileSync } from "node:fs";
 import { commandOf } from "../host/command.js";
 
 export { OutputTooLargeError } from "../host/command.js";
+export { quoteWord, splitWords } from "../host/words.js";
 
 // Node reads a range of the memory as text without a view of it: a line
 // costs a third less than through a TextDecoder.

@@ -29,6 +29,28 @@ export interface RunOptions {
 }
 
 /**
+ * What a single string is given in place of, so that the compiler's
+ * message says what to pass: run() and working() take the arguments as an
+ * array of strings, never one string to split.
+ */
+export type OneStringRefused =
+  "tarvex takes an array of strings, such as ['255', '=16']: split a command line with splitWords()";
+
+/**
+ * The words of a command line as a POSIX shell splits it, with no
+ * expansion: quotes and backslashes as a shell reads them, so that
+ * "'3 1/3' =2" is ["3 1/3", "=2"]. The page's own splitter, for an input
+ * box; unclosedQuote is the quote left open at the end, or "".
+ */
+export function splitWords(line: string): string[] & { unclosedQuote: "" | "'" | '"' };
+
+/**
+ * word quoted so that splitWords reads it back as one word: as it stands
+ * when it holds no white space, quote or backslash, else in single quotes.
+ */
+export function quoteWord(word: string): string;
+
+/**
  * Runs the command with these arguments, exactly as a shell would pass
  * them after the word tarvex: `run(["255", "=16"])`. Each call starts from
  * the state a new process starts from, in one module instance kept from
@@ -49,7 +71,7 @@ export interface RunOptions {
  */
 export function run<Args extends Iterable<string>>(
   // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
-  args: Args extends string | String ? never : Args,
+  args: Args extends string | String ? OneStringRefused : Args,
   options?: RunOptions | null,
 ): RunResult;
 
@@ -153,6 +175,12 @@ export interface FractionDigits {
    * may lie far beyond the rows shown.
    */
   repeats: { from: number; length: number } | null;
+  /**
+   * The value as a learner writes it, the repeating block in brackets:
+   * "0.5(4631)" for 0.7 into base 8. Null when the digits end, or when the
+   * whole block is not among the digits shown (ask for more places).
+   */
+  repeating: string | null;
 }
 
 /**
@@ -202,7 +230,7 @@ export interface Working {
  */
 export function working<Args extends Iterable<string>>(
   // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
-  args: Args extends string | String ? never : Args,
+  args: Args extends string | String ? OneStringRefused : Args,
 ): Working[];
 /**
  * The working of result line `line`, counted from 0 as run(args).stdout's
@@ -213,6 +241,6 @@ export function working<Args extends Iterable<string>>(
  */
 export function working<Args extends Iterable<string>>(
   // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
-  args: Args extends string | String ? never : Args,
+  args: Args extends string | String ? OneStringRefused : Args,
   line: number,
 ): Working | null;

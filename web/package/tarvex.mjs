@@ -2,4 +2,4 @@
 // require("tarvex"), so that both module systems share one instance.
 import tarvex from "./tarvex.cjs";
 
-export const { run, working, OutputTooLargeError } = tarvex;
+export const { run, working, OutputTooLargeError, splitWords, quoteWord } = tarvex;
