@@ -46,6 +46,19 @@ export const HINT_ROWS = [
   ["#8 19", /“19” is not a base-8 number: write #10 before it/],
   ["ff = 16", /no space after “=”, as =16/],
   ["hello", /“hello” is not a number in base 10\. Letters are digits only in bigger bases/, /#\d/],
+  ["# 16 FF", /Write the input base with no space after “#”, as #16/],
+  ["½ =2", /“½” is written 1\/2 here/],
+  ["3½ =2", /“3½” is written '3 1\/2' here/],
+  ["٣ =2", /“٣” has the Arabic-Indic digit 3: the command reads the digits 0 to 9, so write 3/],
+  ["۲۵۵ =16", /Persian digit 2.*write 255/],
+  ["२५५ =16", /Devanagari digit 2.*write 255/],
+  ["২৫৫ =16", /Bengali digit 2.*write 255/],
+  ["２５５ =16", /full-width digit 2.*write 255/],
+  ["1/3/4", /“1\/3\/4” has more than one “\/”: a fraction takes one/],
+  ["'1 1/2/3' =2", /“1 1\/2\/3” has more than one “\/”/],
+  ["255 =16.5", /The command reads “=16\.5” as =16: a base is a whole number/],
+  ["0.7 base 8", /Write =8 for base 8: leave out the word “base”/, /Letters are digits/],
+  ["=16 255", /The output base comes after the number: write 255 =16/, /Add an output base/],
 ];
 
 // The words of a row's line, as the page splits them.

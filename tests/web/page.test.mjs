@@ -294,6 +294,19 @@ test("the boxes agree with the command line after each kind of edit, and after B
   );
   await page.fill("#guided-number", "255");
   assert.equal(await page.locator("#guided-number-note").isHidden(), true);
+  // A base typed as a second number is pointed to the To box.
+  await page.fill("#guided-number", "255 16");
+  assert.equal(
+    await page.locator("#guided-number-note").textContent(),
+    "“255 16” is two numbers here. To see 255 in base 16, choose 16 in the To box.",
+  );
+  // Digits of other scripts are read as the ASCII digits they are.
+  await page.fill("#guided-from", "10");
+  await page.selectOption("#guided-to", "16");
+  for (const typed of ["٢٥٥", "۲۵۵", "२५५", "২৫৫", "２５５"]) {
+    await page.fill("#guided-number", typed);
+    assert.equal((await boxes()).line, "255 =16", typed);
+  }
   // A quote typed in a number stays inside its one word: the output bases stay output bases.
   await page.fill("#guided-from", "10");
   await page.selectOption("#guided-to", "2");

@@ -3,6 +3,7 @@
 // link holds. The boxes show the command line whenever they can, and are
 // visibly empty when they cannot: they never show what does not run.
 import { quoteWord, splitWords } from "../host/words.js";
+import { asciiDigits } from "./scripts.js";
 
 const guided = {
   number: document.getElementById("guided-number"),
@@ -35,9 +36,10 @@ const TYPING_PAUSE_MS = 1000;
 const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
 
 // The numbers of the number box, each as the command line writes it:
-// words, except that "3 1/3", a mixed fraction, is one number.
+// words, except that "3 1/3", a mixed fraction, is one number. Digits of
+// other scripts ("٢٥٥", "２５５") are the ASCII digits they stand for.
 function guidedNumbers(text) {
-  const trimmed = text.trim();
+  const trimmed = asciiDigits(text).trim();
   if (/^[^\s/]+\s+[^\s/]+\/[^\s/]+$/.test(trimmed)) return [quoteWord(trimmed)];
   return trimmed === "" ? [] : trimmed.split(/\s+/).map(quoteWord);
 }
@@ -105,15 +107,21 @@ export function guidedFromLine(line, words) {
 }
 
 // Bases and places belong in their own boxes: typed in the Number box,
-// they are said to go there.
+// they are said to go there, and so is a base typed after the number as a
+// second number ("255 16").
 function noteSyntaxInNumber() {
-  const word = guided.number.value.split(/\s+/).find((w) => /^[=#*]/.test(w));
-  guided.numberNote.hidden = !word;
-  guided.numberNote.textContent = !word
-    ? ""
-    : word[0] === "*"
-      ? `${word} sets the places: write it in the command line, before the number.`
-      : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
+  const words = asciiDigits(guided.number.value).trim().split(/\s+/);
+  const word = words.find((w) => /^[=#*]/.test(w));
+  const baseAfter = words.length === 2 && /^\d+$/.test(words[0]) && validBase(words[1]);
+  guided.numberNote.hidden = !word && !baseAfter;
+  guided.numberNote.textContent = baseAfter
+    ? `“${words.join(" ")}” is two numbers here. To see ${words[0]} in base ${words[1]}, choose ` +
+      `${words[1]} in the To box.`
+    : !word
+      ? ""
+      : word[0] === "*"
+        ? `${word} sets the places: write it in the command line, before the number.`
+        : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
 }
 
 // Wires the row to the command line: typeLine(line) puts line in it as

@@ -1,6 +1,7 @@
 // What the page says beside the output when a command line printed nothing,
 // or only messages, or dropped something: why, in plain words, and what to
 // write instead. Each kind of mistake is one row of HINTS.
+import { asciiDigits, fractionsTypedOut, scriptDigit } from "./scripts.js";
 
 const BASE_OF_NAME = {
   hex: 16,
@@ -48,6 +49,14 @@ function baseOfDigits(text) {
 }
 
 const quoted = (word) => `“${word}”`;
+// "=16 255": output bases, then numbers with none of their own.
+const outputBaseFirst = (line) =>
+  line.groups.length > 1 &&
+  line.groups[0].numbers.length === 0 &&
+  line.groups[0].outputs.length > 0 &&
+  line.groups[1].outputs.length === 0;
+// A word as the command line writes it: quoted when it holds a space.
+const asWord = (text) => (/\s/.test(text) ? `'${text}'` : text);
 const numbersOf = (line) => line.groups.flatMap((group) => group.numbers);
 const rejected = (line, word) => line.ran.rejected.has(word);
 
@@ -56,6 +65,57 @@ const rejected = (line, word) => line.ran.rejected.has(word);
 // printed (printed), wrote messages (messages), the arguments it rejected
 // (rejected), those of them too big (tooBig) and its status.
 const HINTS = [
+  // Digits of another script, and vulgar fractions: the command reads ASCII.
+  (line) =>
+    numbersOf(line)
+      .filter(({ text }) => rejected(line, text))
+      .flatMap(({ text }) => {
+        const digit = [...text].map(scriptDigit).find(Boolean);
+        if (digit)
+          return [
+            `${quoted(text)} has the ${digit.script} digit ${digit.digit}: the command reads the ` +
+              `digits 0 to 9, so write ${asciiDigits(text)}.`,
+          ];
+        const typedOut = fractionsTypedOut(text);
+        return typedOut ? [`${quoted(text)} is written ${asWord(typedOut)} here.`] : [];
+      })
+      .join(" "),
+  // "# 16 FF": the base is part of its "#".
+  (line) =>
+    line.words.some((word, at) => word === "#" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
+    "Write the input base with no space after “#”, as #16.",
+  // "=16.5": the command reads the base's whole number and leaves the rest.
+  (line) =>
+    line.words
+      .filter((word) => /^=\d+[^\d-]/.test(word))
+      .map(
+        (word) =>
+          `The command reads ${quoted(word)} as =${Number.parseInt(word.slice(1), 10)}: ` +
+          "a base is a whole number.",
+      )
+      .join(" "),
+  // "0.7 base 8": the base goes in an "=".
+  (line) =>
+    line.words
+      .map((word, at) =>
+        word.toLowerCase() === "base" && /^\d+$/.test(line.words[at + 1] ?? "")
+          ? line.words[at + 1]
+          : null,
+      )
+      .filter(Boolean)
+      .map((base) => `Write =${base} for base ${base}: leave out the word “base”.`)
+      .join(" "),
+  // "=16 255": the output base comes after the number.
+  (line) =>
+    outputBaseFirst(line) &&
+    `The output base comes after the number: write ${line.groups[1].numbers.map((n) => n.text).join(" ")} ` +
+      `${line.groups[0].outputs.join(" ")}.`,
+  // "1/3/4", "1 1/2/3": one "/" to a fraction.
+  (line) =>
+    numbersOf(line)
+      .filter(({ text }) => rejected(line, text) && /\/.*\//.test(text))
+      .map(({ text }) => `${quoted(text)} has more than one “/”: a fraction takes one.`)
+      .join(" "),
   // A pasted prompt.
   (line) =>
     line.dropped &&
@@ -74,7 +134,8 @@ const HINTS = [
           baseOfDigits(text) > base &&
           !/^\d+(\.\d*)?e[+-]?\d+$/i.test(text) &&
           !(text.toLowerCase() in BASE_OF_NAME) &&
-          !LINK_WORDS.includes(text),
+          !LINK_WORDS.includes(text) &&
+          text.toLowerCase() !== "base",
       )
       .map(({ text, base }) => {
         const digits = baseOfDigits(text);
@@ -249,6 +310,7 @@ const HINTS = [
   // An input base or output bases without a number.
   (line) =>
     !line.ran.printed &&
+    !outputBaseFirst(line) &&
     line.groups
       .filter((group) => group.numbers.length === 0)
       .map((group) =>
@@ -259,6 +321,7 @@ const HINTS = [
   // Numbers, no output base and no fraction: they went to their own base.
   (line) =>
     !line.ran.printed &&
+    !outputBaseFirst(line) &&
     !line.ran.messages &&
     line.ran.status === 0 &&
     line.groups.some((group) => group.numbers.length > 0 && group.outputs.length === 0) &&
