@@ -794,6 +794,40 @@ const PHONE_LINES = [
 ];
 
 // Screenshots of the working for the closing note of a change: desk and phone.
+test("on a phone, the step controls stay in view through a whole working, which ends, and steps back", async () => {
+  await page.setViewportSize({ width: 360, height: 740 });
+  await page.goto(`${pageUrl}#${encodeURIComponent("*31 '14 8/13' =2\nworking=1")}`);
+  await page.waitForFunction(() => document.querySelector("#working table") !== null);
+  const controls = () =>
+    page.evaluate(() => {
+      const next = document.getElementById("next-step");
+      const box = next.getBoundingClientRect();
+      return {
+        inView: box.top >= 0 && box.bottom <= innerHeight,
+        nextOff: next.disabled,
+        status: document.getElementById("step-status").textContent,
+      };
+    });
+  let clicks = 0;
+  for (; !(await controls()).nextOff; ++clicks) {
+    await page.click("#next-step");
+    const now = await controls();
+    assert.ok(now.inView, `after step ${clicks + 1} the controls are out of view`);
+    assert.ok(clicks < 200, "the working never ends");
+  }
+  const total = clicks;
+  assert.ok(total > 20, `only ${total} steps`);
+  assert.equal((await controls()).status, `Step ${total} of ${total}: the working is finished.`);
+  // Previous goes back a step; Next then goes on, never back to the start.
+  await page.click("#previous-step");
+  assert.equal((await controls()).status, `Step ${total - 1} of ${total}.`);
+  await page.click("#next-step");
+  assert.equal((await controls()).status, `Step ${total} of ${total}: the working is finished.`);
+  await page.click("#show-all");
+  assert.equal((await controls()).status, "");
+  await page.setViewportSize({ width: 1000, height: 900 });
+});
+
 test("on paper, the working: the question, the repeat's mark, and none of the command line's chrome", async () => {
   await page.goto(`${pageUrl}#${encodeURIComponent("0.7 =8\nworking=1")}`);
   await page.waitForFunction(() => document.querySelector("#working table") !== null);

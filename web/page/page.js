@@ -20,7 +20,15 @@ import {
   writtenText,
 } from "./view.js";
 import { splitWords, withoutPrompt } from "../host/words.js";
-import { nextStep, showAllSteps, showWorking, showWorkingNote, workingText } from "./working.js";
+import {
+  nextStep,
+  previousStep,
+  showAllSteps,
+  showWorking,
+  showWorkingNote,
+  stepping,
+  workingText,
+} from "./working.js";
 
 performance.mark("tarvex-script-start");
 
@@ -33,6 +41,8 @@ const field = document.getElementById("command");
 const output = document.getElementById("output");
 const nextStepButton = document.getElementById("next-step");
 const showAllButton = document.getElementById("show-all");
+const previousStepButton = document.getElementById("previous-step");
+const stepStatus = document.getElementById("step-status");
 const workingCopied = document.getElementById("working-copied");
 const copied = document.getElementById("copied");
 const announce = document.getElementById("announce");
@@ -230,13 +240,32 @@ document.getElementById("copy-working").addEventListener("click", async () => {
 });
 
 // Stepping through the working: Next step shows one step more, from the
-// first, and Show all ends it, as a changed line or printing does.
+// first, Previous step one less, and Show all ends it, as a changed line
+// or printing does. The controls say where the working stands, and at its
+// last step that it is finished.
+function sayStepping() {
+  const where = stepping();
+  showAllButton.hidden = previousStepButton.hidden = where === null;
+  previousStepButton.disabled = where === null || where.shown <= 1;
+  nextStepButton.disabled = where !== null && where.shown === where.total;
+  stepStatus.textContent =
+    where === null
+      ? ""
+      : where.shown === where.total
+        ? `Step ${where.total} of ${where.total}: the working is finished.`
+        : `Step ${where.shown} of ${where.total}.`;
+}
 function endStepping() {
   showAllSteps();
-  showAllButton.hidden = true;
+  sayStepping();
 }
 nextStepButton.addEventListener("click", () => {
-  showAllButton.hidden = !nextStep();
+  nextStep();
+  sayStepping();
+});
+previousStepButton.addEventListener("click", () => {
+  previousStep();
+  sayStepping();
 });
 showAllButton.addEventListener("click", () => {
   endStepping();

@@ -1,6 +1,7 @@
 // The working of one result line on the page: the lesson's sentences and
 // tables (lesson.js), a control that copies them as plain text, and "Next
-// step", which shows one step more at a time for a class, until "Show all".
+// step" and "Previous step", which show it a step at a time for a class,
+// until "Show all".
 import { lessonOf, lessonText } from "./lesson.js";
 
 function element(tag, text, className) {
@@ -77,18 +78,33 @@ export function showWorking(box, working, index, typed) {
   );
 }
 
-// One step more; the first call starts with the first step alone. Focus
-// moves to what appeared, so that a reader hears it. True while steps are left.
-export function nextStep() {
-  if (state.steps.length === 0) return false;
-  state.shown = state.shown === null ? 1 : state.shown + 1;
-  if (state.shown >= state.steps.length) state.shown = null;
+// Where stepping stands: the steps shown and how many there are, or null
+// when every step is shown and no stepping is going on.
+export const stepping = () =>
+  state.shown === null ? null : { shown: state.shown, total: state.steps.length };
+
+// Shows the first count steps, and moves focus to the last of them, so
+// that a reader hears it.
+function showUpTo(count) {
+  state.shown = count;
   showSteps();
-  const step = state.steps[(state.shown ?? state.steps.length) - 1];
+  const step = state.steps[count - 1];
   const target = step.find((node) => node.tagName !== "DIV") ?? step[0];
   target.tabIndex = -1;
   target.focus();
-  return state.shown !== null;
+}
+
+// One step more; the first call starts with the first step alone. At the
+// last step it stays there: the working is finished, and nothing starts again.
+export function nextStep() {
+  if (state.steps.length === 0) return;
+  showUpTo(state.shown === null ? 1 : Math.min(state.shown + 1, state.steps.length));
+}
+
+// One step back, down to the first.
+export function previousStep() {
+  if (state.shown === null || state.shown <= 1) return;
+  showUpTo(state.shown - 1);
 }
 
 export function showAllSteps() {
