@@ -185,6 +185,8 @@ test("the guided row, by keyboard: a number, its base and the bases to show", as
   assert.equal(got.field, "255 =2 =8 =10 =16");
   assert.equal(got.output, runNative(["255", "=2", "=8", "=10", "=16"]).output);
   await page.keyboard.press("Tab");
+  assert.equal(await active(), "guided-places");
+  await page.keyboard.press("Tab");
   assert.equal(await active(), "guided-from");
   await page.keyboard.press("Tab"); // the swap is off while several bases are shown
   assert.equal(await active(), "guided-to");
@@ -277,6 +279,13 @@ test("the boxes agree with the command line after each kind of edit, and after B
   });
   await page.selectOption("#guided-to", "2");
   assert.equal((await boxes()).line, "14 8/13 =3");
+  // The digits after the point: a box of their own, which writes *places.
+  await page.fill("#command", "*10 1/11 =2");
+  assert.equal(await page.locator("#guided-places").inputValue(), "10");
+  await page.fill("#guided-places", "31");
+  assert.equal((await boxes()).line, "*31 1/11 =2");
+  await page.fill("#guided-places", "");
+  assert.equal((await boxes()).line, "1/11 =2");
   // A line with no output base goes into base 10, which the To list has.
   await page.fill("#command", "#8 0.4");
   assert.deepEqual(await boxes(), {

@@ -12,6 +12,7 @@ const guided = {
   fromError: document.getElementById("guided-from-error"),
   to: document.getElementById("guided-to"),
   swap: document.getElementById("guided-swap"),
+  places: document.getElementById("guided-places"),
   note: document.getElementById("guided-note"),
 };
 
@@ -34,6 +35,8 @@ guided.to.value = "common";
 const TYPING_PAUSE_MS = 1000;
 
 const validBase = (text) => /^\d+$/.test(text) && Number(text) >= 2 && Number(text) <= 36;
+// The command's places: 1 to 31 digits after the point, 9 when none is set.
+const validPlaces = (text) => /^\d+$/.test(text) && Number(text) >= 1 && Number(text) <= 31;
 
 // The numbers of the number box, each as the command line writes it:
 // words, except that "3 1/3", a mixed fraction, is one number. Digits of
@@ -57,7 +60,8 @@ function lineFromBoxes() {
   if (numbers.length === 0) return "";
   const from = validBase(guided.from.value) ? Number(guided.from.value) : 10;
   const to = OUTPUTS[guided.to.value] ?? [`=${guided.to.value}`];
-  return [...(from === 10 ? [] : [`#${from}`]), ...numbers, ...to].join(" ");
+  const places = validPlaces(guided.places.value) ? [`*${Number(guided.places.value)}`] : [];
+  return [...places, ...(from === 10 ? [] : [`#${from}`]), ...numbers, ...to].join(" ");
 }
 
 function showBoxesCleared(cleared) {
@@ -72,6 +76,9 @@ function showBoxesCleared(cleared) {
 export function guidedFromLine(line, words) {
   let at = 0;
   let from = 10;
+  let places = "";
+  if (/^\*\d+$/.test(words[0] ?? "") && validPlaces(words[0].slice(1)))
+    places = String(Number(words[at++].slice(1)));
   if (/^#\d+$/.test(words[0] ?? "") && validBase(words[0].slice(1)))
     from = Number(words[at++].slice(1));
   const numbers = [];
@@ -96,10 +103,12 @@ export function guidedFromLine(line, words) {
     guided.number.value = numbers.join(" ");
     guided.from.value = String(from);
     guided.to.value = to;
+    guided.places.value = places;
   } else {
     guided.number.value = "";
     guided.from.value = "10";
     guided.to.value = "common";
+    guided.places.value = "";
   }
   markFrom();
   noteSyntaxInNumber();
@@ -127,7 +136,7 @@ function noteSyntaxInNumber() {
 // Wires the row to the command line: typeLine(line) puts line in it as
 // if typed and shows what it runs, settle() makes it a history entry at once.
 export function setUpGuided(typeLine, settle) {
-  for (const control of [guided.number, guided.from, guided.to]) {
+  for (const control of [guided.number, guided.from, guided.to, guided.places]) {
     control.addEventListener("input", () => {
       markFrom();
       noteSyntaxInNumber();
