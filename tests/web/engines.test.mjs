@@ -409,6 +409,69 @@ for (const [name, start] of [
       );
     }
 
+    // Stepping on the phone: the controls stay in view to the last step,
+    // which says the working is finished; Previous goes back one.
+    await engine.open(`${pageUrl}#${encodeURIComponent("*31 '14 8/13' =2\nworking=1")}`);
+    await sleep(500);
+    const stepped = await engine.evaluate(
+      String(() => {
+        const next = document.getElementById("next-step");
+        let outOfView = 0;
+        let steps = 0;
+        for (; !next.disabled && steps < 200; ++steps) {
+          next.click();
+          const box = next.getBoundingClientRect();
+          if (box.top < 0 || box.bottom > innerHeight) ++outOfView;
+        }
+        const finished = document.getElementById("step-status").textContent;
+        document.getElementById("previous-step").click();
+        return {
+          outOfView,
+          finished,
+          back: document.getElementById("step-status").textContent,
+          steps,
+        };
+      }),
+    );
+    assert.deepEqual(
+      { ...stepped, steps: undefined },
+      {
+        outOfView: 0,
+        finished: `Step ${stepped.steps} of ${stepped.steps}: the working is finished.`,
+        back: `Step ${stepped.steps - 1} of ${stepped.steps}.`,
+        steps: undefined,
+      },
+      name,
+    );
+
+    // An empty line asks for a number; a line with no output base fills the boxes, into 10.
+    await engine.open(`${pageUrl}#${encodeURIComponent("#8 0.4")}`);
+    await sleep(500);
+    assert.deepEqual(
+      await engine.evaluate(
+        String(() => [
+          document.getElementById("guided-number").value,
+          document.getElementById("guided-from").value,
+          document.getElementById("guided-to").value,
+        ]),
+      ),
+      ["0.4", "8", "10"],
+    );
+    await engine.open(`${pageUrl}#`);
+    await sleep(500);
+    assert.deepEqual(
+      await engine.evaluate(
+        String(() => [
+          document.getElementById("output").textContent,
+          document.getElementById("status-words").textContent,
+        ]),
+      ),
+      [
+        "Type a number and the base to change it into, such as 255 =16, or try an example below.",
+        "Nothing to run yet.",
+      ],
+    );
+
     // The working, opened by keyboard, on the phone: every table fits its
     // box, and the page its width.
     await engine.open(`${pageUrl}#${encodeURIComponent("*31 '14 8/13' =2")}`);
