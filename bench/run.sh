@@ -19,7 +19,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The goals: name, what is compared, at most (max) or at least (min). The
-# start-up and memory goals keep today's figures: no regression.
+# start-up and memory goals keep today's figures: no regression. The
+# module's is 14.5 KiB: the working records each field typed with its own
+# minus (some 340 bytes), so that the lesson's sentences about it come
+# from the engine.
 GOALS='
 startup            instructions of tarvex 255 =16 / a minimal C program         max 1.2
 startup_static     instructions of the static tarvex 255 =16                     max 5000
@@ -38,7 +41,7 @@ bc                 instructions per conversion: bc / tarvex                     
 memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments) max 1
 text               release text bytes                                            max 65536
 startup_extra      start-up instructions above those of the minimal C program   max 10241
-wasm_bytes         the WebAssembly module, bytes                                 max 14336
+wasm_bytes         the WebAssembly module, bytes                                 max 14848
 page_bytes         the page, bytes                                               max 49152
 page_first_ms      ms from navigation to the first result                       max 100
 page_script        script start to first result: the page / with a do-nothing module max 1.25
