@@ -48,16 +48,6 @@ void check_base(int base)
         fail("Invalid base: %d\n", base);
 }
 
-}  // namespace
-
-bool is_help_request(const char* argument)
-{
-    return std::strcmp(argument, "/?") == 0 || std::strcmp(argument, "-?") == 0 ||
-           std::strcmp(argument, "--help") == 0;
-}
-
-namespace {
-
 void read_places(const char* argument)
 {
     const int value = read_decimal(argument + 1).value;
@@ -67,6 +57,12 @@ void read_places(const char* argument)
 }
 
 }  // namespace
+
+bool is_help_request(const char* argument)
+{
+    return std::strcmp(argument, "/?") == 0 || std::strcmp(argument, "-?") == 0 ||
+           std::strcmp(argument, "--help") == 0;
+}
 
 int read_places_if_any(char* argv[])
 {

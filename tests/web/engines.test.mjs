@@ -125,6 +125,11 @@ async function webkit() {
 
 const KEY_CODES = { Enter: "\uE007", ArrowDown: "\uE015" };
 
+// What the elements of these ids show: a box's value, or the text of any other.
+const shownIn = String((ids) =>
+  ids.map((id) => document.getElementById(id).value ?? document.getElementById(id).textContent),
+);
+
 // The working's summary, focused; then, once Enter has opened it, what it
 // shows: its first and last sentences, its tables' captions and headers,
 // and whether the page is wider than the window.
@@ -434,12 +439,12 @@ for (const [name, start] of [
       }),
     );
     assert.deepEqual(
-      { ...stepped, steps: undefined },
+      stepped,
       {
         outOfView: 0,
         finished: `Step ${stepped.steps} of ${stepped.steps}: the working is finished.`,
         back: `Step ${stepped.steps - 1} of ${stepped.steps}.`,
-        steps: undefined,
+        steps: stepped.steps,
       },
       name,
     );
@@ -448,29 +453,15 @@ for (const [name, start] of [
     await engine.open(`${pageUrl}#${encodeURIComponent("#8 0.4")}`);
     await sleep(500);
     assert.deepEqual(
-      await engine.evaluate(
-        String(() => [
-          document.getElementById("guided-number").value,
-          document.getElementById("guided-from").value,
-          document.getElementById("guided-to").value,
-        ]),
-      ),
+      await engine.evaluate(shownIn, ["guided-number", "guided-from", "guided-to"]),
       ["0.4", "8", "10"],
     );
     await engine.open(`${pageUrl}#`);
     await sleep(500);
-    assert.deepEqual(
-      await engine.evaluate(
-        String(() => [
-          document.getElementById("output").textContent,
-          document.getElementById("status-words").textContent,
-        ]),
-      ),
-      [
-        "Type a number and the base to change it into, such as 255 =16, or try an example below.",
-        "Nothing to run yet.",
-      ],
-    );
+    assert.deepEqual(await engine.evaluate(shownIn, ["output", "status-words"]), [
+      "Type a number and the base to change it into, such as 255 =16, or try an example below.",
+      "Nothing to run yet.",
+    ]);
 
     // The working, opened by keyboard, on the phone: every table fits its
     // box, and the page its width.

@@ -286,42 +286,36 @@ const hostileCases = () => [
   ],
 ];
 
+// What call gives after a call that fills the room with the secret: its
+// result, or its error as "Name: message".
+function afterTheSecret(call) {
+  fillRoom();
+  try {
+    return call();
+  } catch (error) {
+    return `${error.name}: ${error.message}`;
+  }
+}
+const streams = ({ stdout, stderr, output, status }) => ({ stdout, stderr, output, status });
+
 test("hostile argument arrays are taken once: run() gives what their first reads held, or a tarvex: error", () => {
   const plain = ["0.1", "'3 1/3'", "=2", "=16"];
   const plainNative = runNative(plain);
   for (const [name, args, expected] of hostileCases()) {
-    fillRoom();
-    let result;
-    try {
-      const { stdout, stderr, output, status } = run(args);
-      result = { stdout, stderr, output, status };
-    } catch (error) {
-      result = `${error.name}: ${error.message}`;
-    }
+    const result = afterTheSecret(() => streams(run(args)));
     if (expected instanceof RegExp) assert.match(String(result), expected, name);
     else assert.deepEqual(result, runNative(expected), name);
     assert.ok(
       !JSON.stringify(result).includes("SECRET") && !JSON.stringify(result).includes("T-1234"),
       name,
     );
-    const { stdout, stderr, output, status } = run(plain);
-    assert.deepEqual(
-      { stdout, stderr, output, status },
-      plainNative,
-      `the plain call after ${name}`,
-    );
+    assert.deepEqual(streams(run(plain)), plainNative, `the plain call after ${name}`);
   }
 });
 
 test("hostile argument arrays are taken once by working() too", () => {
   for (const [name, args, expected] of hostileCases()) {
-    fillRoom();
-    let result;
-    try {
-      result = working(args);
-    } catch (error) {
-      result = `${error.name}: ${error.message}`;
-    }
+    const result = afterTheSecret(() => working(args));
     if (expected instanceof RegExp)
       assert.match(String(result), new RegExp(expected.source.replace("run", "working")), name);
     else assert.deepEqual(result, working(expected), name);

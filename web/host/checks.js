@@ -5,6 +5,9 @@
 
 export const REFUSED = "TARVEX_REFUSED";
 
+// Whether error is such a refusal, rather than any other error.
+export const isRefusal = (error) => error?.code === REFUSED;
+
 export function refusal(Kind, message) {
   const error = new Kind(`tarvex: ${message}`);
   error.code = REFUSED;

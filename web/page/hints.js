@@ -1,6 +1,7 @@
 // What the page says beside the output when a command line printed nothing,
 // or only messages, or dropped something: why, in plain words, and what to
 // write instead. Each kind of mistake is one row of HINTS.
+import { quoteWord } from "../host/words.js";
 import { asciiDigits, fractionsTypedOut, scriptDigit } from "./scripts.js";
 
 const BASE_OF_NAME = {
@@ -55,8 +56,6 @@ const outputBaseFirst = (line) =>
   line.groups[0].numbers.length === 0 &&
   line.groups[0].outputs.length > 0 &&
   line.groups[1].outputs.length === 0;
-// A word as the command line writes it: quoted when it holds a space.
-const asWord = (text) => (/\s/.test(text) ? `'${text}'` : text);
 const numbersOf = (line) => line.groups.flatMap((group) => group.numbers);
 const rejected = (line, word) => line.ran.rejected.has(word);
 
@@ -77,7 +76,7 @@ const HINTS = [
               `digits 0 to 9, so write ${asciiDigits(text)}.`,
           ];
         const typedOut = fractionsTypedOut(text);
-        return typedOut ? [`${quoted(text)} is written ${asWord(typedOut)} here.`] : [];
+        return typedOut ? [`${quoted(text)} is written ${quoteWord(typedOut)} here.`] : [];
       })
       .join(" "),
   // "# 16 FF": the base is part of its "#".

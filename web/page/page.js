@@ -6,7 +6,7 @@
 // inflater (inline.js), the guided row (guided.js), the output view and
 // its hints (view.js), the working (working.js) and the history
 // (history.js).
-import { REFUSED } from "../host/checks.js";
+import { isRefusal } from "../host/checks.js";
 import { commandOf } from "../host/command.js";
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
@@ -91,11 +91,6 @@ function wordsOf(line) {
   return parsed;
 }
 
-// Words that no command can be given, as one holding a NUL: the output
-// says so, and there is no working. Any other fault is the page's own, and
-// is not hidden.
-const refusedWords = (error) => error?.code === REFUSED;
-
 // The working of the chosen line, worked out only while it is open.
 function updateWorking() {
   const resultLine = workingShown();
@@ -113,7 +108,9 @@ function updateWorking() {
   try {
     steps = workingOf(words, resultLine - 1);
   } catch (error) {
-    if (!refusedWords(error)) throw error;
+    // Words that no command can be given, as one holding a NUL: the output
+    // says so, and there is no working. Any other fault is the page's own.
+    if (!isRefusal(error)) throw error;
   }
   showWorking(workingView, steps, resultLine - 1, steps && words[steps.argument]);
 }
@@ -259,14 +256,15 @@ function endStepping() {
   showAllSteps();
   sayStepping();
 }
-nextStepButton.addEventListener("click", () => {
-  nextStep();
-  sayStepping();
-});
-previousStepButton.addEventListener("click", () => {
-  previousStep();
-  sayStepping();
-});
+for (const [button, step] of [
+  [nextStepButton, nextStep],
+  [previousStepButton, previousStep],
+]) {
+  button.addEventListener("click", () => {
+    step();
+    sayStepping();
+  });
+}
 showAllButton.addEventListener("click", () => {
   endStepping();
   nextStepButton.focus();

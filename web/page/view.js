@@ -1,7 +1,7 @@
 // The output view: what the command wrote for a command line, both streams
 // in the order written, messages set apart; the hint beside it; the exit
 // status in words; and every byte kept for Copy and Download.
-import { REFUSED } from "../host/checks.js";
+import { isRefusal } from "../host/checks.js";
 import { hintFor } from "./hints.js";
 
 const output = document.getElementById("output");
@@ -89,7 +89,7 @@ function gathered(words, run) {
       status: run(words, { onWrite: (fd, bytes) => gathering.keep(fd, bytes) }).status,
     };
   } catch (error) {
-    if (error?.code !== REFUSED) throw error;
+    if (!isRefusal(error)) throw error;
     gathering = new Gathered();
     gathering.keep(2, new TextEncoder().encode(`${error.message.replace(/^tarvex: /, "")}\n`));
     return { writes: gathering, status: "none" };
