@@ -242,6 +242,7 @@ document.getElementById("copy-working").addEventListener("click", async () => {
 // last step that it is finished.
 function sayStepping() {
   const where = stepping();
+  nextStepButton.parentElement.classList.toggle("stepping", where !== null);
   showAllButton.hidden = previousStepButton.hidden = where === null;
   previousStepButton.disabled = where === null || where.shown <= 1;
   nextStepButton.disabled = where !== null && where.shown === where.total;
