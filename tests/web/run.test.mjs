@@ -510,14 +510,26 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     "const words: string[] = splitWords(\"'3 1/3' =2\");\n" +
     'const open: "" | "\'" | \'"\' = splitWords(quoteWord(words[0])).unclosedQuote;\n' +
     "const repeat: string | null = one?.fraction?.repeating ?? null;\n" +
-    "export { status, digits, open, repeat };\n";
+    "const x: Exercise = exercise(6, 7);\n" +
+    "// @ts-expect-error: the levels are 1 to 8\n" +
+    "exercise(9, 7);\n" +
+    "const graded: CheckResult = check(x.args, x.answer);\n" +
+    "const right: boolean | null = graded.correct;\n" +
+    "const kinds: MistakeKind[] = graded.mistakes.map((m) => m.kind);\n" +
+    'const rows = checkSteps(["45", "=2"], [{ divide: "45", answer: "22", remainder: "1" }]);\n' +
+    "const first: number = rows.firstWrong;\n" +
+    "export { status, digits, open, repeat, right, kinds, first };\n";
   const named =
-    'import { run, working, splitWords, quoteWord, type RunResult, type Working } from "tarvex";\n';
+    "import { run, working, splitWords, quoteWord, exercise, check, checkSteps,\n" +
+    '  type RunResult, type Working, type Exercise, type CheckResult, type MistakeKind } from "tarvex";\n';
   writeFileSync(join(project, "esm.mts"), named + uses);
   writeFileSync(
     join(project, "cjs.cts"),
-    'import tarvex = require("tarvex");\nconst { run, working, splitWords, quoteWord } = tarvex;\n' +
+    'import tarvex = require("tarvex");\n' +
+      "const { run, working, splitWords, quoteWord, exercise, check, checkSteps } = tarvex;\n" +
       "type RunResult = tarvex.RunResult;\ntype Working = tarvex.Working;\n" +
+      "type Exercise = tarvex.Exercise;\ntype CheckResult = tarvex.CheckResult;\n" +
+      "type MistakeKind = tarvex.MistakeKind;\n" +
       uses,
   );
   const tsc = join(process.env.TARVEX_WEB_DEPS, "node_modules", "typescript", "bin", "tsc");

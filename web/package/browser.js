@@ -4,9 +4,12 @@
 // them, and compiled at load without waiting, as browsers allow for a
 // module this small.
 import { commandOf } from "../host/command.js";
+import { practiceOf } from "../practice/practice.js";
 import moduleBytes from "./tarvex.wasm";
 
 export { OutputTooLargeError } from "../host/command.js";
 export { quoteWord, splitWords } from "../host/words.js";
 
-export const { run, working } = commandOf(new WebAssembly.Module(moduleBytes));
+const command = commandOf(new WebAssembly.Module(moduleBytes));
+export const { run, working } = command;
+export const { exercise, check, checkSteps } = practiceOf(command);

@@ -4,6 +4,7 @@ import { Buffer } from "node:buffer";
 import { readFileSync } from "node:fs";
 
 import { commandOf } from "../host/command.js";
+import { practiceOf } from "../practice/practice.js";
 
 export { OutputTooLargeError } from "../host/command.js";
 export { quoteWord, splitWords } from "../host/words.js";
@@ -20,7 +21,9 @@ function decodeRange(memory, at, length) {
   return memoryBuffer.toString("utf8", at, at + length);
 }
 
-export const { run, working } = commandOf(
+const command = commandOf(
   new WebAssembly.Module(readFileSync(new URL("./tarvex.wasm", import.meta.url))),
   decodeRange,
 );
+export const { run, working } = command;
+export const { exercise, check, checkSteps } = practiceOf(command);

@@ -244,3 +244,126 @@ export function working<Args extends Iterable<string>>(
   args: Args extends string | String ? OneStringRefused : Args,
   line: number,
 ): Working | null;
+
+/** A level of practice, from easy to hard. */
+export type Level = 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8;
+
+/** One conversion for a learner to do, the same for a level and seed on every host. */
+export interface Exercise {
+  level: Level;
+  seed: number;
+  /** The command's arguments: ["0.7", "=8"], or ["#16", "FF", "=10"]. */
+  args: string[];
+  /** The number as written in base from: "0.7", "FF", "3 1/3". */
+  number: string;
+  from: number;
+  to: number;
+  /** "Change 0.7 from base 10 into base 8." */
+  question: string;
+  /**
+   * The command's answer as a learner writes it: "101101"; "0.5(4631)",
+   * its repeat in brackets; a fraction as the fraction in base to and its
+   * value, "11 1/11 (11.(01))".
+   */
+  answer: string;
+}
+
+/**
+ * The known mistakes, each named by the step of the working where it goes
+ * wrong.
+ */
+export type MistakeKind =
+  | "remainders-top-down"
+  | "fraction-bottom-up"
+  | "read-in-base-10"
+  | "place-values-from-one"
+  | "powers-left-to-right"
+  | "last-digit-dropped"
+  | "fraction-as-whole"
+  | "letter-value"
+  | "rounded"
+  | "repeat-block";
+
+export interface Mistake {
+  kind: MistakeKind;
+  /** In a learner's words, naming the table of the working it concerns. */
+  text: string;
+}
+
+export interface CheckResult {
+  /**
+   * true for a right answer, however it is rightly written; false for a
+   * wrong one; null when the answer cannot be read as a number of the
+   * base, which problem explains: that is neither right nor wrong.
+   */
+  correct: boolean | null;
+  /** The right answer, as Exercise.answer writes it. */
+  expected: string;
+  /** For a right answer, what was taken: "You wrote the first 9 digits; …". */
+  accepted: string;
+  /** Every known mistake that gives exactly this wrong answer; often none. */
+  mistakes: Mistake[];
+  /** For a wrong answer, its worth in base 10 beside the number's: "0.101 in base 2 is 0.625 in base 10, not 0.7." */
+  worth: string;
+  /** Why the answer cannot be read: "2 is not a digit of base 2: …"; else "". */
+  problem: string;
+}
+
+/** A row of the division of the whole part: divide ÷ base = answer, remainder left. In base 10. */
+export interface DivisionStep {
+  divide: string;
+  answer: string;
+  remainder: string;
+}
+
+/**
+ * A row of the multiplication of the part after the point: multiply ×
+ * base = digit + goOn. multiply and goOn in base 10, as decimals ("0.6875")
+ * or fractions ("8/13"); digit a digit of the base.
+ */
+export interface MultiplicationStep {
+  multiply: string;
+  digit: string;
+  goOn: string;
+}
+
+export interface StepsResult {
+  /** One for each row, each judged on the learner's own row before it. */
+  rows: { ok: boolean; text: string }[];
+  /** The index of the first row that is not ok, or -1. */
+  firstWrong: number;
+  /** Whether the rows are all right and go as far as the answer needs. */
+  finished: boolean;
+}
+
+/**
+ * A reproducible exercise of a level, from a seed.
+ * @throws {RangeError} when level is not a whole number from 1 to 8, or
+ *   seed not one from 0 to 4294967295. Its code is "TARVEX_REFUSED".
+ */
+export function exercise(level: Level, seed: number): Exercise;
+
+/**
+ * A learner's answer to the conversion args gives (as for run()), graded
+ * against the command's own result.
+ * @throws {TypeError} as run() does for args, and when answer is not a string.
+ * @throws {RangeError} as run() does for args, and when args give other
+ *   than one result line.
+ */
+export function check<Args extends Iterable<string>>(
+  // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
+  args: Args extends string | String ? OneStringRefused : Args,
+  answer: string,
+): CheckResult;
+
+/**
+ * A learner's own rows of the working, division rows first, then
+ * multiplication rows, each checked against the row before it.
+ * @throws as check() does for args; {TypeError} when steps is not an
+ *   array of objects.
+ */
+export function checkSteps<Args extends Iterable<string>>(
+  // biome-ignore lint/complexity/noBannedTypes: a String object is refused, as a string is
+  args: Args extends string | String ? OneStringRefused : Args,
+  steps: (DivisionStep | MultiplicationStep)[],
+): StepsResult;

@@ -2,4 +2,13 @@
 // require("tarvex"), so that both module systems share one instance.
 import tarvex from "./tarvex.cjs";
 
-export const { run, working, OutputTooLargeError, splitWords, quoteWord } = tarvex;
+export const {
+  run,
+  working,
+  exercise,
+  check,
+  checkSteps,
+  OutputTooLargeError,
+  splitWords,
+  quoteWord,
+} = tarvex;

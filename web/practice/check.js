@@ -1,0 +1,331 @@
+// A learner's answer to one conversion, graded against the command's own
+// result: right in every way it may rightly be written, and when wrong,
+// each known mistake that gives exactly that answer, found by redoing the
+// conversion with the mistake made. The right answer and every number it
+// is made from come from the module's working (records.js).
+import {
+  cutAfter,
+  digitOf,
+  digitValue,
+  digitsAfterPoint,
+  ratio,
+  readAnswer,
+  sameValue,
+  sum,
+  times,
+  wholeValue,
+  written,
+  writtenValue,
+} from "./answer.js";
+import { say } from "./words.js";
+
+// What the command converted into and wrote, from one line's working.
+export function expectedOf(w, typed) {
+  const base = w.outputBase;
+  const negative = w.value[0] === "-";
+  const body = negative ? w.value.slice(1) : w.value;
+  const whole = body.split(/[.,]/)[0];
+  const after = body.slice(whole.length + 1);
+  const wholePart = w.divisions.find((d) => d.part === "value").value;
+  const { fraction } = w;
+  const value = fraction
+    ? sum(ratio(wholePart), ratio(fraction.numerator, fraction.denominator))
+    : ratio(wholePart);
+  const parts = w.divisions.filter((d) => d.part !== "value").map((d) => d.digits);
+  const fractionLine = w.divisions.some((d) => d.part === "numerator");
+  const shown = fraction?.repeating ?? body;
+  const fractionText = fractionLine
+    ? `${parts.length === 3 ? `${parts[0]} ` : ""}${parts.at(-2)}/${parts.at(-1)}`
+    : "";
+  const answer = `${negative ? "-" : ""}${fractionLine && w.inputBase !== base ? `${fractionText} (${shown})` : shown}`;
+  return {
+    w,
+    typed,
+    base,
+    from: w.inputBase,
+    places: w.places,
+    negative,
+    whole,
+    after,
+    value,
+    fractionLine,
+    fractionText,
+    block: fraction?.repeats ? repeatBlock(w, value) : "",
+    answer,
+  };
+}
+
+// The repeating block's digits, worked out past those shown when need be.
+function repeatBlock(w, value) {
+  const { from, length } = w.fraction.repeats;
+  return digitsAfterPoint(value, w.outputBase, from - 1 + length).slice(from - 1);
+}
+
+// Whether a number of the answer is value: exactly, or as its first
+// digits after the point, as many as the command shows or more.
+function isValue(number, value, e) {
+  if (sameValue(number.value, value)) return true;
+  return (
+    number.form === "point" &&
+    !number.block &&
+    number.after.length >= e.places &&
+    sameValue(cutAfter(value, e.base, number.after.length), number.value)
+  );
+}
+
+const reversed = (text) => [...text].reverse().join("");
+
+// The answers each mistake gives, as values: [kind, sentence, value].
+function mistakenValues(e) {
+  const { w, base, from, whole, after, value, typed } = e;
+  const out = [];
+  const wholeX = value.n / value.d;
+  const fractionX = ratio(value.n % value.d, value.d);
+  const divides = base !== 10;
+  const multiplies = after !== "" && !(base === 10 && from !== 10);
+  const reads = from !== 10;
+  const point = (w, a) => writtenValue({ whole: w, after: a, block: null }, base);
+  const parts = w.divisions.filter((d) => d.part !== "value").map((d) => d.digits);
+  // A fraction line's value with each of its parts' digits changed by change.
+  const partsChanged = (change) => {
+    const p = parts.map(change);
+    if (p.some((x) => x === "")) return null;
+    const [n, d] = p.slice(-2).map((x) => wholeValue(x, base));
+    if (d === 0n) return null;
+    return ratio((p.length === 3 ? wholeValue(p[0], base) * d : 0n) + n, d);
+  };
+
+  if (divides && whole.length > 1) {
+    out.push(["remainders-top-down", "remainders-top-down", point(reversed(whole), after)]);
+    out.push(["last-digit-dropped", "last-digit-dropped", point(whole.slice(0, -1), after)]);
+  }
+  if (divides && e.fractionLine) {
+    parts.forEach((_, k) => {
+      for (const [kind, change] of [
+        ["remainders-top-down", reversed],
+        ["last-digit-dropped", (x) => x.slice(0, -1)],
+      ]) {
+        const one = partsChanged((x, i) => (i === k ? change(x) : x));
+        if (one) out.push([kind, kind, one]);
+      }
+    });
+    const all = partsChanged(reversed);
+    if (all) out.push(["remainders-top-down", "remainders-top-down", all]);
+  }
+  if (multiplies && after.length > 1)
+    out.push(["fraction-bottom-up", "fraction-bottom-up", point(whole, reversed(after))]);
+  for (const [readBase, sentence] of [
+    [base, "read-in-base-10"],
+    [10, "read-in-base-10-as-ten"],
+  ]) {
+    if (readBase === from) continue;
+    const read = readAnswer(typed, readBase);
+    if (!read.problem && read.numbers.length === 1)
+      out.push(["read-in-base-10", sentence, read.numbers[0].value]);
+  }
+  const reading = (part) => w.reading.find((r) => r.part === part);
+  if (reads) {
+    out.push(["place-values-from-one", "place-values-from-one", times(value, from)]);
+    const digits =
+      reading("whole")
+        ?.digits.map((d) => d.digit)
+        .join("") ?? "";
+    if (digits.length > 1)
+      out.push([
+        "powers-left-to-right",
+        "powers-left-to-right",
+        sum(ratio(wholeValue(reversed(digits), from)), fractionX),
+      ]);
+  }
+  const typedPoint = reading("point");
+  if (typedPoint?.value > 0 && after !== "")
+    out.push([
+      "fraction-as-whole",
+      "fraction-as-whole",
+      sum(ratio(wholeX), point("0", BigInt(typedPoint.value).toString(base).toUpperCase())),
+    ]);
+  for (const shift of [1, -1]) {
+    if (from > 10) {
+      const read = readShifted(w, shift);
+      if (read) out.push(["letter-value", "letter-value-reading", read]);
+    }
+    if (base > 10) {
+      const shifted = (text) =>
+        [...text]
+          .map((c) => {
+            const v = digitValue(c);
+            return v < 10 ? c : (digitOf(v + shift) ?? "?");
+          })
+          .join("");
+      const [a, b] = [shifted(whole), shifted(after)];
+      if (/[A-Z]/.test(whole + after) && !`${a}${b}`.includes("?") && digitValue(a[0]) < base)
+        if ([...a, ...b].every((c) => digitValue(c) < base))
+          out.push(["letter-value", "letter-value-writing", point(a, b)]);
+    }
+  }
+  if (w.fraction?.cut) {
+    const scale = BigInt(base) ** BigInt(e.places);
+    out.push(["rounded", "rounded", sum(cutAfter(value, base, e.places), ratio(1n, scale))]);
+  }
+  return out;
+}
+
+// The typed number's value with each letter digit worth shift more.
+function readShifted(w, shift) {
+  const base = BigInt(w.inputBase);
+  let value = ratio(0n);
+  let any = false;
+  for (const part of w.reading) {
+    if (part.part !== "whole" && part.part !== "point") return null;
+    let n = 0n;
+    for (const { value: v, power } of part.digits) {
+      const worth = v >= 10 ? v + shift : v;
+      if (v >= 10) any = true;
+      n += BigInt(worth) * base ** BigInt(power);
+    }
+    value = sum(value, ratio(n, part.part === "point" ? base ** BigInt(part.digits.length) : 1n));
+  }
+  return any ? value : null;
+}
+
+// Whether number has the right digits but its repeat in the wrong place
+// or round the wrong block.
+function isRepeatWrong(number, e) {
+  if (number.form !== "point" || !number.block) return false;
+  if (sameValue(number.value, e.value)) return false;
+  const digits = (number.after + number.block).toUpperCase();
+  return (
+    wholeValue(number.whole, e.base) === e.value.n / e.value.d &&
+    digitsAfterPoint(e.value, e.base, digits.length) === digits
+  );
+}
+
+function mistakesIn(numbers, e) {
+  const holes = {
+    number: e.typed,
+    from: e.from,
+    to: e.base,
+    expected: e.answer,
+    repeat: e.answer,
+    count: e.places,
+  };
+  const found = new Map();
+  const wrong = numbers.filter((number) => !isValue(number, e.value, e));
+  for (const number of wrong) {
+    if (isRepeatWrong(number, e))
+      found.set(
+        "repeat-block",
+        say(e.w.fraction?.repeats ? "repeat-block" : "repeat-block-ends", holes),
+      );
+    for (const [kind, sentence, value] of mistakenValues(e)) {
+      if (found.has(kind) || sameValue(value, e.value)) continue;
+      if (isValue(number, value, e)) found.set(kind, say(sentence, holes));
+    }
+  }
+  return [...found].map(([kind, text]) => ({ kind, text }));
+}
+
+// What was taken from a right answer, in sentences.
+function acceptedOf(text, numbers, e) {
+  const sentences = [];
+  const cut = numbers.find((n) => n.form === "point" && !n.block && !sameValue(n.value, e.value));
+  const repeat = numbers.find((n) => n.block);
+  if (cut)
+    sentences.push(
+      say(e.block ? "rightCut" : "rightCutEnds", {
+        count: cut.after.length,
+        block: e.block,
+        expected: e.answer,
+      }),
+    );
+  else if (repeat) sentences.push(say("rightRepeat", { block: repeat.block.toUpperCase() }));
+  else sentences.push(say("right", { expected: e.answer }));
+  const zeros = numbers.some(
+    (n) =>
+      (n.whole.length > 1 && n.whole[0] === "0") ||
+      (n.form === "point" &&
+        !n.block &&
+        n.after.endsWith("0") &&
+        n.after.length > e.after.length) ||
+      (n.form === "fraction" && /^0./.test(n.numerator + n.denominator)),
+  );
+  if (zeros) sentences.push(say("rightZeros"));
+  if (/[a-z]/.test(text)) sentences.push(say("rightCase"));
+  if (numbers.some((n) => n.point === "," && !e.answer.includes(",")))
+    sentences.push(say("rightComma"));
+  const fraction = numbers.find((n) => n.form === "fraction");
+  if (fraction) {
+    const writtenFraction =
+      `${fraction.whole ? `${fraction.whole} ` : ""}${fraction.numerator}/${fraction.denominator}`.toUpperCase();
+    if (e.fractionText && writtenFraction.replace(/^0+(?=\d)/, "") !== e.fractionText)
+      sentences.push(say("rightFraction", { written: writtenFraction, expected: e.fractionText }));
+  }
+  return sentences.join(" ");
+}
+
+// Two different values in decimals, with as many digits as it takes for
+// their texts to differ, and at least as many as the command shows.
+const DECIMALS_SHOWN = 9;
+const DECIMALS_COMPARED = 200;
+function apart(a, b) {
+  let digits = DECIMALS_SHOWN;
+  if (a.n / a.d === b.n / b.d) {
+    const [x, y] = [a, b].map((v) => digitsAfterPoint(v, 10, DECIMALS_COMPARED));
+    let k = 0;
+    while (k < DECIMALS_COMPARED && x[k] === y[k]) ++k;
+    digits = Math.max(digits, k + 1);
+  }
+  return [written(a, 10, digits), written(b, 10, digits)];
+}
+
+// The answer's worth in base 10, shown back beside the number's.
+function worthOf(text, numbers, sign, e) {
+  const negative = sign < 0n;
+  if (numbers.every((n) => isValue(n, e.value, e)) && negative !== e.negative)
+    return say("worthSign", { expected: e.answer });
+  const number = numbers.find((n) => !isValue(n, e.value, e)) ?? numbers[0];
+  const minus = (yes, t) => (yes && t !== "0" ? `-${t}` : t);
+  const [answerText, numberText] = apart(number.value, e.value);
+  const answerTen = minus(negative, answerText);
+  const numberTen = minus(e.negative, numberText);
+  return e.base === 10
+    ? say("worthTen", { answer: text, number: e.typed, from: e.from, expected: numberTen })
+    : say("worth", { answer: text, base: e.base, answerTen, numberTen });
+}
+
+// The learner's answer text to the conversion e (expectedOf).
+export function checkAnswer(e, answer) {
+  const text = String(answer).trim();
+  const read = readAnswer(text, e.base);
+  if (read.problem) {
+    const last = digitOf(e.base - 1);
+    const key =
+      read.problem !== "notADigit"
+        ? read.problem
+        : e.base === 2
+          ? "notADigitTwo"
+          : e.base <= 10
+            ? "notADigitUpToTen"
+            : "notADigitLetters";
+    return {
+      correct: null,
+      expected: e.answer,
+      accepted: "",
+      mistakes: [],
+      worth: "",
+      problem: say(key, { ...read, base: e.base, last }),
+    };
+  }
+  const { numbers, sign } = read;
+  const zero = e.value.n === 0n;
+  const correct =
+    numbers.every((n) => isValue(n, e.value, e)) && (zero || sign < 0n === e.negative);
+  return {
+    correct,
+    expected: e.answer,
+    accepted: correct ? acceptedOf(text, numbers, e) : "",
+    mistakes: correct || sign < 0n !== e.negative ? [] : mistakesIn(numbers, e),
+    worth: correct ? "" : worthOf(text, numbers, sign, e),
+    problem: "",
+  };
+}
