@@ -16,7 +16,7 @@ const BigNumber = require("bignumber.js");
 const anyBase = require("any-base");
 
 const [module, calls = "100000", rounds = "7"] = process.argv.slice(2);
-const { run, working } = await import(pathToFileURL(resolve(module)));
+const { run, working, exercise, check } = await import(pathToFileURL(resolve(module)));
 const decimalToHex = anyBase(anyBase.DEC, anyBase.HEX);
 
 // Each row: what Tarvex is timed on, and the peer it is set against.
@@ -40,7 +40,12 @@ const rows = [
     "bignumber.js",
   ],
   ["working_point_3", (i) => working([`${i}.1`, "=3"], 0), null, "none"],
+  // Practice: an exercise of each level in turn, and a check of a wrong
+  // answer to one, the slower path, since every mistake is tried.
+  ["exercise", (i) => exercise(1 + (i % 8), i).answer, null, "none"],
+  ["check_wrong", (i) => check(exercises[i % exercises.length].args, "101").worth, null, "none"],
 ];
+const exercises = Array.from({ length: 800 }, (_, i) => exercise(1 + (i % 8), i));
 
 // Nanoseconds a call of f, over CALLS calls with i counting up.
 let sink = 0;

@@ -42,7 +42,7 @@ memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments
 text               release text bytes                                            max 65536
 startup_extra      start-up instructions above those of the minimal C program   max 10241
 wasm_bytes         the WebAssembly module, bytes                                 max 14848
-page_bytes         the page, bytes                                               max 49152
+page_bytes         the page, bytes                                               max 65536
 page_first_ms      ms from navigation to the first result                       max 100
 page_script        script start to first result: the page / with a do-nothing module max 1.25
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
@@ -53,6 +53,8 @@ node_onwrite       per line: run() with onWrite / native started from C         
 call_whole         per call: run([String(i), "=16"]) / bignumber.js toString(16) max 1
 call_point         per call: run([i + ".1", "=3"]) / bignumber.js toString(3)    max 1
 call_working_us    per call: working([i + ".1", "=3"], 0), microseconds          max 20
+call_exercise_us   per call: exercise(level, seed), microseconds                 max 20
+call_check_us      per call: check() of a wrong answer, microseconds             max 50
 node_memory        peak MiB of the npm bin writing 200 MB                        max 120
 '
 missed=0
@@ -287,6 +289,10 @@ while read -r name tarvex_ns peer_ns call_ratio peer; do
   point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   working_point_3) report call_working_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
     "the same; no peer gives a working" ;;
+  exercise) report call_exercise_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
+    "the same, the levels in turn" ;;
+  check_wrong) report call_check_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
+    "the same, every mistake tried" ;;
   esac
 done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7)
 

@@ -1,17 +1,15 @@
-// The built page in the other engines people browse with: Firefox ESR,
-// driven by puppeteer-core over WebDriver BiDi, and WebKitGTK (Safari's
-// engine), its MiniBrowser driven by WebKitWebDriver over classic
-// WebDriver; run under xvfb-run, since MiniBrowser needs a display. In
-// each, typed command lines must show what the native command prints, and
-// the guided row and the hints must work.
+// The built page in the other engines people browse with: Firefox ESR and
+// WebKitGTK (Safari's engine), driven as drivers.mjs says; run under
+// xvfb-run, since WebKitGTK's MiniBrowser needs a display. In each, typed
+// command lines must show what the native command prints, and the guided
+// row and the hints must work.
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { join, resolve } from "node:path";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
+import { firefox, sleep, webkit } from "./drivers.mjs";
 import { HINT_ROWS } from "./hint-rows.mjs";
 import { LONG_LINES, pageOverflow, wordsBroken } from "./layout.mjs";
 import {
@@ -23,107 +21,6 @@ import {
 } from "./vectors.mjs";
 
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-// Firefox ESR: a driver whose evaluate(source, arg) runs source, a function
-// of arg, in the page and returns what it returns.
-async function firefox() {
-  const deps = resolve(process.env.TARVEX_WEB_DEPS);
-  const puppeteer = createRequire(join(deps, "package.json"))("puppeteer-core");
-  const browser = await puppeteer.launch({
-    browser: "firefox",
-    executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr",
-    headless: true,
-  });
-  const page = await browser.newPage();
-  return {
-    open: (url) => page.goto(url),
-    phone: (height = 740) => page.setViewport({ width: 360, height }),
-    desk: () => page.setViewport({ width: 1000, height: 900 }),
-    evaluate: (source, arg) => page.evaluate(`(${source})(${JSON.stringify(arg)})`),
-    press: (key) => page.keyboard.press(key),
-    back: () => page.goBack(),
-    // Runs the script prelude, then returns what the promise that
-    // expression makes settles to.
-    settle: (prelude, expression) => page.evaluate(`${prelude}\n;${expression}`),
-    close: () => browser.close(),
-  };
-}
-
-// WebKitGTK: WebKitWebDriver on a free port, talked to over HTTP.
-async function webkit() {
-  const miniBrowser =
-    process.env.TARVEX_MINIBROWSER ??
-    [
-      "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
-      "/usr/lib/aarch64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
-    ].find(existsSync);
-  if (!miniBrowser) throw new Error("no MiniBrowser: apt-get install webkit2gtk-driver");
-  const port = 4400 + (process.pid % 500);
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
-  const call = async (method, path, body) => {
-    const response = await fetch(`http://127.0.0.1:${port}${path}`, {
-      method,
-      headers: { "content-type": "application/json" },
-      body: body && JSON.stringify(body),
-    });
-    const { value } = await response.json();
-    if (value?.error) throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
-    return value;
-  };
-  let session;
-  for (let tries = 0; !session; ++tries) {
-    try {
-      session = await call("POST", "/session", {
-        capabilities: {
-          alwaysMatch: {
-            "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] },
-          },
-        },
-      });
-    } catch (error) {
-      if (tries === 50) throw error;
-      await sleep(100); // the driver is still starting
-    }
-  }
-  const at = `/session/${session.sessionId}`;
-  return {
-    open: (url) => call("POST", `${at}/url`, { url }),
-    phone: (height = 740) => call("POST", `${at}/window/rect`, { width: 360, height }),
-    desk: () => call("POST", `${at}/window/rect`, { width: 1000, height: 900 }),
-    evaluate: (source, arg) =>
-      call("POST", `${at}/execute/sync`, {
-        script: `return (${source})(arguments[0]);`,
-        args: [arg],
-      }),
-    settle: (prelude, expression) =>
-      call("POST", `${at}/execute/async`, {
-        script: `${prelude}\n;const done = arguments[arguments.length - 1]; Promise.resolve(${expression}).then(done);`,
-        args: [],
-      }),
-    back: () => call("POST", `${at}/back`, {}),
-    // A key by its WebDriver code point (KEY_CODES).
-    press: (key) =>
-      call("POST", `${at}/actions`, {
-        actions: [
-          {
-            type: "key",
-            id: "keys",
-            actions: [
-              { type: "keyDown", value: KEY_CODES[key] },
-              { type: "keyUp", value: KEY_CODES[key] },
-            ],
-          },
-        ],
-      }),
-    close: async () => {
-      await call("DELETE", at);
-      driver.kill();
-    },
-  };
-}
-
-const KEY_CODES = { Enter: "\uE007", ArrowDown: "\uE015" };
 
 // What the elements of these ids show: a box's value, or the text of any other.
 const shownIn = String((ids) =>

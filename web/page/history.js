@@ -4,20 +4,24 @@
 // A link keeps the command line readable: "=", "#", "*", "/", ",", "+",
 // ":" and the like stay as they are; spaces and what else a URL cannot
 // hold as it stands are encoded, and "%" itself.
-// A lone surrogate, which no URL can hold, goes as U+FFFD. An open working
-// follows on a line of its own, "working=N" for result line N, which no
-// command line can be mistaken for: the field holds one line.
-function fragmentOf(line, working) {
+// A lone surrogate, which no URL can hold, goes as U+FFFD. The rest of the
+// page's state follows on lines of their own, which no command line can be
+// mistaken for, since the field holds one line: "working=N" for the open
+// working of result line N; "practice=LEVEL" and "seed=SEED" while
+// practising, and "sheet=N" for a worksheet of N exercises.
+function fragmentOf(line, working, practice) {
   const whole = line.toWellFormed
     ? line.toWellFormed()
     : line.replace(/[\uD800-\uDFFF]/g, "\uFFFD");
-  const text = working ? `${whole}\nworking=${working}` : whole;
+  let text = working ? `${whole}\nworking=${working}` : whole;
+  if (practice) text += `\npractice=${practice.level}\nseed=${practice.seed}`;
+  if (practice?.sheet) text += `\nsheet=${practice.sheet}`;
   return `#${encodeURIComponent(text).replace(/%(2[1346-9A-CF]|3[ABDF]|40)/g, decodeURIComponent)}`;
 }
 
-// The command line that the address holds, and the result line whose
-// working is open (0 for none). Any other line break in a link becomes a
-// space.
+// The command line that the address holds, the result line whose working
+// is open (0 for none), and the practice (null for none). Any other line
+// break in a link becomes a space.
 export function stateInFragment() {
   const text = location.hash.slice(1);
   let line;
@@ -26,16 +30,24 @@ export function stateInFragment() {
   } catch {
     line = text; // not percent-encoded: taken as it stands
   }
-  const working = line.match(/\nworking=(\d+)$/);
-  if (working) line = line.slice(0, working.index);
-  return { line: line.replace(/\r\n|[\r\n]/g, " "), working: working ? Number(working[1]) : 0 };
+  const state = {};
+  const STATE_LINE = /\n(working|practice|seed|sheet)=(\d+)$/;
+  for (let last = line.match(STATE_LINE); last; last = line.match(STATE_LINE)) {
+    state[last[1]] ??= Number(last[2]);
+    line = line.slice(0, last.index);
+  }
+  const practice =
+    state.practice === undefined
+      ? null
+      : { level: state.practice, seed: state.seed ?? 0, sheet: state.sheet ?? 0 };
+  return { line: line.replace(/\r\n|[\r\n]/g, " "), working: state.working ?? 0, practice };
 }
 
 // Makes line the address's own as a new history entry, unless it is so
 // already. WebKit refuses more than some hundred history changes in a few
 // seconds; a refused change is left for the next.
-export function keepInHistory(line, working) {
-  const hash = fragmentOf(line, working);
+export function keepInHistory(line, working, practice) {
+  const hash = fragmentOf(line, working, practice);
   try {
     if (location.hash !== hash) history.pushState(null, "", hash);
   } catch {
@@ -44,9 +56,9 @@ export function keepInHistory(line, working) {
 }
 
 // The same, in place of the current entry, as for the first result.
-export function replaceInHistory(line, working) {
+export function replaceInHistory(line, working, practice) {
   try {
-    history.replaceState(null, "", fragmentOf(line, working));
+    history.replaceState(null, "", fragmentOf(line, working, practice));
   } catch {
     // the address keeps what it had
   }

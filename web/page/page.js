@@ -11,6 +11,8 @@ import { commandOf } from "../host/command.js";
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { inflateInline } from "./inline.js";
+import { practiceState, setUpPractice, showPractice } from "./practice.js";
+import { practiceOf } from "../practice/practice.js";
 import {
   announcement,
   firstAnswerBottom,
@@ -33,9 +35,10 @@ import {
 performance.mark("tarvex-script-start");
 
 // The module, inlined as the script is (inline.js).
-const { run, working: workingOf } = commandOf(
+const command = commandOf(
   await WebAssembly.compile(await inflateInline("tarvex-wasm").arrayBuffer()),
 );
+const { run, working: workingOf } = command;
 
 const field = document.getElementById("command");
 const output = document.getElementById("output");
@@ -69,7 +72,7 @@ const workingShown = () => (workingBox.open ? (lineChosen() ?? 1) : 0);
 let settleTimer = 0;
 function settle() {
   clearTimeout(settleTimer);
-  keepInHistory(field.value, workingShown());
+  keepInHistory(field.value, workingShown(), practiceState());
   announce.textContent = announcement(field.value);
 }
 
@@ -177,7 +180,8 @@ function showWorkingOf(resultLine) {
 // Back and a changed link show their line, in the field and the boxes
 // alike, and their working.
 function showFragment() {
-  const { line, working: openWorking } = stateInFragment();
+  const { line, working: openWorking, practice } = stateInFragment();
+  if (JSON.stringify(practice) !== JSON.stringify(practiceState())) showPractice(practice);
   if (line === field.value && openWorking === workingShown()) return;
   setLine(line, { openWorking });
   announce.textContent = announcement(line);
@@ -279,13 +283,20 @@ document.getElementById("download").addEventListener("click", () => {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 });
 
+// Practice keeps its state in the link, beside the command line's.
+setUpPractice(command, practiceOf(command), () =>
+  keepInHistory(field.value, workingShown(), practiceState()),
+);
+
 const fromLink = location.href.includes("#");
 const linked = stateInFragment();
 setLine(fromLink ? linked.line : EXAMPLE, { openWorking: linked.working });
-replaceInHistory(field.value, workingShown());
+if (linked.practice) showPractice(linked.practice);
+replaceInHistory(field.value, workingShown(), practiceState());
 performance.mark("tarvex-first-result");
 field.focus();
 // The example is selected, so that what a visitor types replaces it.
 if (!fromLink) field.select();
+if (linked.practice) document.getElementById("practice-answer").focus();
 // The help text after the first result, which is what a visitor waits for.
 document.getElementById("help").textContent = run([]).stdout;

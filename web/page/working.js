@@ -4,7 +4,7 @@
 // until "Show all".
 import { lessonOf, lessonText } from "./lesson.js";
 
-function element(tag, text, className) {
+export function element(tag, text, className) {
   const node = document.createElement(tag);
   if (text !== undefined) node.textContent = text;
   if (className) node.className = className;
@@ -68,14 +68,17 @@ export function showWorking(box, working, index, typed) {
   state.steps = [];
   state.shown = null;
   state.blocks = lessonOf(working, typed, index);
-  box.replaceChildren(
-    ...state.blocks.map((block) => {
-      if (block.kind === "table") return table(block, state.steps);
-      const node = element("p", block.text, block.kind === "answer" ? "answer" : "");
-      state.steps.push([node]);
-      return node;
-    }),
-  );
+  box.replaceChildren(...lessonNodes(state.blocks, state.steps));
+}
+
+// The nodes of a lesson's blocks; each step's nodes are pushed on steps.
+export function lessonNodes(blocks, steps) {
+  return blocks.map((block) => {
+    if (block.kind === "table") return table(block, steps);
+    const node = element("p", block.text, block.kind === "answer" ? "answer" : "");
+    steps.push([node]);
+    return node;
+  });
 }
 
 // Where stepping stands: the steps shown and how many there are, or null
@@ -83,15 +86,21 @@ export function showWorking(box, working, index, typed) {
 export const stepping = () =>
   state.shown === null ? null : { shown: state.shown, total: state.steps.length };
 
-// Shows the first count steps, and moves focus to the last of them, so
-// that a reader hears it.
+// Shows the first count steps, and moves focus to the last of them.
 function showUpTo(count) {
   state.shown = count;
   showSteps();
-  const step = state.steps[count - 1];
+  focusStep(state.steps[count - 1]);
+}
+
+// Moves focus to a step just shown, its sentence or row rather than the
+// box of its table, so that a reader hears it.
+export function focusStep(step) {
   const target = step.find((node) => node.tagName !== "DIV") ?? step[0];
   target.tabIndex = -1;
   target.focus();
+  // Not every engine scrolls to what a script focuses (WebKitGTK does not).
+  target.scrollIntoView({ block: "nearest" });
 }
 
 // One step more; the first call starts with the first step alone. At the

@@ -89,6 +89,40 @@ export const ENGLISH = {
     "{multiply} × {base} = {product}: the digit is {digit}, and you go on with {goOn}.",
   rowUnreadable: "This row is not filled in with numbers.",
   notFinished: "Keep going: the last answer is not 0 yet.",
+
+  // The page's practice view.
+  level1: "1: whole numbers into base 2",
+  level2: "2: whole numbers into 8 and 16",
+  level3: "3: from 2, 8 and 16 into base 10",
+  level4: "4: whole numbers between 2, 8 and 16",
+  level5: "5: points whose digits end",
+  level6: "6: points whose digits repeat",
+  level7: "7: points into base 10",
+  level8: "8: fractions and mixed numbers",
+  notQuite: "Not quite.",
+  tryAgain: "Try again, or ask for a hint.",
+  divisionRows:
+    "Divide the whole part by {base} again and again, one row at a time. Write the numbers in base 10.",
+  multiplicationRows:
+    "Multiply the part after the point by {base} again and again, one row at a time. Write the parts as decimals or fractions.",
+  headDivide: "Divide",
+  headAnswer: "Answer",
+  headRemainder: "Remainder",
+  headMultiply: "Multiply",
+  headDigit: "Digit",
+  headGoOn: "Go on with",
+  rowsRight: "Every row is right so far.",
+  rowsDone: "Every row is right. Now read the digits and write the answer in the box above.",
+  rowsWrongDivision: "Row {row} of the division is not right: {text}",
+  rowsWrongMultiplication: "Row {row} of the multiplication is not right: {text}",
+  cellLabel: "{head}, row {row}",
+  noRows:
+    "This one is done with the place values of the reading table, not by rows: ask for a hint to see it.",
+  hintsDone: "That is the whole working.",
+  sheetTitle: "Worksheet: level {level}",
+  sheetSeed: "Seed {seed}. Open the same link to get the same exercises.",
+  sheetKey: "Key: the answers and the working",
+  sheetAnswer: "Answer: {answer}",
 };
 
 const pluralRules = new Intl.PluralRules("en");
