@@ -35,8 +35,9 @@ const NATIVE_TESTS = {
 };
 const NATIVE_SKIPPED = ["src/cli/wasm_libc.cpp"]; // built for WebAssembly only: see WEB_TESTS
 
-// The web tests that run for a file of web/, by what it serves: the
-// package's host code runs in Node, the page's in Chromium.
+// The web tests that run for a file of web/ (or for any file of a folder,
+// ending in "/"), by what it serves: the package's host code runs in Node,
+// the page's in Chromium, the practice view's in three engines.
 const WEB_TESTS = {
   "web/host/host.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
   "web/host/command.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
@@ -47,6 +48,8 @@ const WEB_TESTS = {
   "src/cli/wasm_libc.cpp": ["run.test.mjs"],
   "web/page/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
   "web/host/words.js": ["words.test.mjs", "page.test.mjs"],
+  "web/practice/": ["practice.test.mjs"],
+  "web/page/practice.js": ["practice-page.test.mjs"],
   default: ["page.test.mjs"],
 };
 const WEB_SKIPPED = [
@@ -500,12 +503,12 @@ function webHost(index) {
         .join("|"),
     test: (file) => {
       env ??= webEnvironment(build);
-      for (const test of WEB_TESTS[file] ?? WEB_TESTS.default) {
-        const result = run(process.execPath, ["--test", join(tree, "tests", "web", test)], {
-          env,
-          cwd: build,
-          timeout: 300000,
-        });
+      for (const test of WEB_TESTS[file] ?? WEB_TESTS[`${dirname(file)}/`] ?? WEB_TESTS.default) {
+        const node = [process.execPath, "--test", join(tree, "tests", "web", test)];
+        // WebKitGTK needs a display, which xvfb-run gives.
+        const [command, ...args] =
+          test === "practice-page.test.mjs" ? ["xvfb-run", "-a", ...node] : node;
+        const result = run(command, args, { env, cwd: build, timeout: 300000 });
         if (result.status !== 0) return test;
       }
       return null;
@@ -556,7 +559,8 @@ function webEnvironment(build) {
     "--show-only=json-v1",
   ]);
   const test = JSON.parse(ctest.stdout).tests[0];
-  const env = { ...process.env };
+  // A tenth of the practice test's exercises kills as many mutants, in a tenth of the time.
+  const env = { ...process.env, TARVEX_PRACTICE_EXERCISES: "1000" };
   for (const property of test.properties) {
     if (property.name !== "ENVIRONMENT") continue;
     for (const entry of property.value) {

@@ -111,7 +111,7 @@ function rightForms(x) {
   const typed = typedNumber(x.number, x.from);
   const forms = writtenForms(typed.n, typed.d, x.to);
   const values = [forms.exact];
-  if (forms.cut) values.push(forms.cut, `${forms.cut}…`);
+  if (forms.cut) values.push(forms.cut, `${forms.cut}…`, `${forms.cut}...`);
   if (forms.from === -1 && forms.digits) values.push(`${forms.exact}0`);
   const out = [];
   for (const v of values) out.push(v, v.toLowerCase(), `0${v}`, v.replace(".", ","));
@@ -242,6 +242,19 @@ function mistakenAnswers(x) {
   return out;
 }
 
+// Wrong answers that are no known mistake: the right digits with the last
+// of them one more, and, into base 10 from another base, the decimals
+// reversed.
+function slips(x, forms) {
+  const text = forms.cut ?? forms.exact;
+  const at = [...text].findLastIndex((c) => digitWorth(c) >= 0);
+  const more = DIGITS[(digitWorth(text[at]) + 1) % x.to];
+  const out = [`${text.slice(0, at)}${more}${text.slice(at + 1)}`];
+  if (x.to === 10 && x.from !== 10 && forms.digits.length > 1)
+    out.push(`${forms.whole}.${reversed(forms.digits)}`);
+  return out;
+}
+
 // Whether two answers stand for the same: equal values, or one the other's
 // first digits, as many as the command shows or more.
 function sameAnswer(a, b, base) {
@@ -297,11 +310,79 @@ for (let level = 1; level <= 8; ++level) {
           );
         named.set(kind, (named.get(kind) ?? 0) + 1);
       }
+      // Slips that no mistake here explains are named as no mistake that
+      // gives another answer: a digit one more, and, where the reading
+      // gives the decimals, those decimals reversed, with no table to read.
+      for (const slip of slips(x, right.forms)) {
+        const r = check(x.args, slip);
+        if (r.correct) continue;
+        for (const { kind } of r.mistakes)
+          assert.ok(
+            mistakes.some(([other, a]) => other === kind && sameAnswer(a, slip, x.to)),
+            `${x.args.join(" ")} answered ${slip}: named ${kind}`,
+          );
+      }
     }
     assert.ok(named.size > 0, `level ${level} made no mistake`);
     console.log(`level ${level}: ${JSON.stringify(Object.fromEntries(named))}`);
   });
 }
+
+// The exercises of seed 1, which links and worksheets already shared hold:
+// a change of the generator would change every one of them.
+const SEED_ONE = [
+  [1, ["251", "=2"], "11111011"],
+  [2, ["2983", "=8"], "5647"],
+  [3, ["#8", "5304", "=10"], "2756"],
+  [4, ["#16", "E30", "=8"], "7060"],
+  [5, ["0.75", "=8"], "0.6"],
+  [6, ["0.7", "=8"], "0.5(4631)"],
+  [7, ["#8", "0.5", "=10"], "0.625"],
+  [8, ["4 1/6", "=15"], "4 1/6 (4.2(7))"],
+];
+
+// What each level asks: its bases, and its numbers as typed.
+const LEVEL_SHAPES = {
+  1: { pairs: ["10 2"], number: /^\d+$/, most: 255 },
+  2: { pairs: ["10 8", "10 16"], number: /^\d+$/, most: 4095 },
+  3: { pairs: ["2 10", "8 10", "16 10"], number: /^[\dA-F]+$/, most: 4095 },
+  4: { pairs: ["2 8", "2 16", "8 2", "16 2", "8 16", "16 8"], number: /^[\dA-F]+$/, most: 4095 },
+  5: { pairs: ["10 2", "10 8", "10 16"], number: /^\d+\.\d+$/, ends: true },
+  6: { pairs: ["10 2", "10 8", "10 16"], number: /^\d+\.\d+$/, ends: false },
+  7: { pairs: ["2 10", "8 10", "16 10"], number: /^[\dA-F]+\.[\dA-F]+$/, ends: true },
+  8: {
+    pairs: [2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16].map((to) => `10 ${to}`),
+    number: /^(\d+ )?\d+\/\d+$/,
+  },
+};
+
+test("each level asks what it says, in every base it names, and seed 1 stays as shared", () => {
+  for (const [level, args, answer] of SEED_ONE) {
+    const x = exercise(level, 1);
+    assert.deepEqual([x.args, x.answer], [args, answer], `level ${level}`);
+  }
+  for (const [level, shape] of Object.entries(LEVEL_SHAPES)) {
+    const pairs = new Set();
+    for (let seed = 0; seed < EXERCISES; ++seed) {
+      const x = exercise(Number(level), seed);
+      const where = `level ${level}: ${x.number}`;
+      pairs.add(`${x.from} ${x.to}`);
+      assert.match(x.number, shape.number, where);
+      const value = typedNumber(x.number, x.from);
+      if (shape.most) {
+        const whole = value.n / value.d;
+        const most = x.from === 2 || x.to === 2 ? 255 : shape.most;
+        // At least the base divided by, or read from: one row or digit more than the number.
+        const least = Math.max(...[x.from, x.to].filter((base) => base !== 10));
+        assert.ok(whole >= BigInt(least) && whole <= BigInt(most), where);
+      }
+      if (shape.ends !== undefined) assert.equal(!x.answer.includes("("), shape.ends, where);
+      if (Number(level) >= 5)
+        assert.ok(value.n % value.d !== 0n, `${where}: no part after the point`);
+    }
+    assert.deepEqual([...pairs].sort(), [...shape.pairs].sort(), `level ${level}`);
+  }
+});
 
 test("exercises are the same for a level and seed, and differ from seed to seed", () => {
   assert.deepEqual(exercise(6, 7), exercise(6, 7));
@@ -340,6 +421,8 @@ test("answers that cannot be read get a problem, not a wrong", () => {
     [["0.7", "=8"], "0.5+1", "“+” cannot be part of a number in base 8."],
     [["0.7", "=8"], "0.5 1", "Your answer has a space in it. Write the number without spaces."],
     [["1/3", "=2"], "1/0", "The bottom of a fraction cannot be 0."],
+    [["#2", "101", "=10"], "4A", "A is not a digit of base 10: its digits are 0 to 9."],
+    [["1/3", "=2"], "1 1 1/11", "Your answer has a space in it. Write the number without spaces."],
   ]) {
     const r = check(args, answer);
     assert.deepEqual([r.correct, r.problem, r.mistakes], [null, problem, []], answer);
@@ -363,6 +446,16 @@ test("a wrong answer no mistake gives is shown back in base 10", () => {
   assert.match(check(["0.7", "=8"], "0.(54631)").worth, /is 0\.700003051… in base 10, not 0\.7\./);
 });
 
+test("a minus makes an answer wrong, since the command's values have none", () => {
+  assert.deepEqual(
+    [check(["5", "=2"], "-101").correct, check(["5", "=2"], "-101").worth],
+    [false, "Check the sign: the answer is 101."],
+  );
+  assert.equal(check(["5", "=2"], "-110").worth, "-110 in base 2 is -6 in base 10, not 5.");
+  assert.equal(check(["0.5", "=2"], "-0").correct, false);
+  assert.equal(check(["0", "=2"], "-0").correct, true);
+});
+
 test("what a right answer was taken as is said", () => {
   assert.equal(
     check(["0.7", "=8"], "0.546314631").accepted,
@@ -375,6 +468,10 @@ test("what a right answer was taken as is said", () => {
   assert.equal(
     check(["2/4", "=2"], "1/10").accepted,
     "Right: 10/100 (0.1). 1/10 is the same number as 10/100.",
+  );
+  assert.equal(
+    check(["0.6875", "=2"], "0.10110").accepted,
+    "Right: 0.1011. Zeros at the front, or at the end after the point, do not change a number.",
   );
 });
 
@@ -429,6 +526,56 @@ test("checkSteps marks one wrong row and judges the rows after it on the learner
     ],
   );
   assert.deepEqual([done.firstWrong, done.finished], [-1, true]);
+  const right = ladder.map((row, i) =>
+    i === 1
+      ? { ...row, answer: "11" }
+      : i === 2
+        ? { divide: "11", answer: "5", remainder: "1" }
+        : row,
+  );
+  const whole = checkSteps(["45", "=2"], right);
+  assert.deepEqual([whole.firstWrong, whole.finished], [-1, true]);
+  for (const [args, rows, text] of [
+    [
+      ["45", "=2"],
+      [{ divide: "45", answer: "21", remainder: "3" }],
+      "A remainder is less than 2: 45 ÷ 2 = 22 remainder 1.",
+    ],
+    [
+      ["45", "=2"],
+      [{ divide: "44", answer: "22", remainder: "0" }],
+      "The first row divides the number, 45.",
+    ],
+    [
+      ["45", "=2"],
+      [{ divide: "45", answer: "22", remainder: "one" }],
+      "This row is not filled in with numbers.",
+    ],
+    [
+      ["0.7", "=8"],
+      [{ multiply: "7/0", digit: "5", goOn: "0.6" }],
+      "This row is not filled in with numbers.",
+    ],
+    [
+      ["0.7", "=8"],
+      [{ multiply: "0.6", digit: "4", goOn: "0.8" }],
+      "The first row multiplies the part after the point, 0.7.",
+    ],
+    [
+      ["8/13", "=2"],
+      [{ multiply: "8/13", digit: "1", goOn: "4/13" }],
+      "8/13 × 2 = 16/13: the digit is 1, and you go on with 3/13.",
+    ],
+  ])
+    assert.deepEqual(checkSteps(args, rows).rows, [{ ok: false, text }], text);
+
+  // A part met before ends the rows too: from there the digits repeat.
+  const repeat = [
+    { multiply: "0.7", digit: "B", goOn: "0.2" },
+    { multiply: "0.2", digit: "3", goOn: "0.2" },
+  ];
+  assert.equal(checkSteps(["0.7", "=16"], repeat).finished, true);
+  assert.equal(checkSteps(["0.7", "=16"], repeat.slice(0, 1)).finished, false);
 });
 
 test("refusals say what was passed", () => {

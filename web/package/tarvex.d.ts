@@ -332,7 +332,12 @@ export interface StepsResult {
   rows: { ok: boolean; text: string }[];
   /** The index of the first row that is not ok, or -1. */
   firstWrong: number;
-  /** Whether the rows are all right and go as far as the answer needs. */
+  /**
+   * Whether the rows are all right and go as far as the answer needs: the
+   * division to an answer of 0, and the multiplication to a part of 0, to
+   * a part met before (from there the digits repeat), or to as many digits
+   * as the command writes.
+   */
   finished: boolean;
 }
 

@@ -22,8 +22,8 @@ import { say } from "./words.js";
 // What the command converted into and wrote, from one line's working.
 export function expectedOf(w, typed) {
   const base = w.outputBase;
-  const negative = w.value[0] === "-";
-  const body = negative ? w.value.slice(1) : w.value;
+  // The command's values have no sign: it reads a leading minus as nothing.
+  const body = w.value;
   const whole = body.split(/[.,]/)[0];
   const after = body.slice(whole.length + 1);
   const wholePart = w.divisions.find((d) => d.part === "value").value;
@@ -37,14 +37,13 @@ export function expectedOf(w, typed) {
   const fractionText = fractionLine
     ? `${parts.length === 3 ? `${parts[0]} ` : ""}${parts.at(-2)}/${parts.at(-1)}`
     : "";
-  const answer = `${negative ? "-" : ""}${fractionLine && w.inputBase !== base ? `${fractionText} (${shown})` : shown}`;
+  const answer = fractionLine && w.inputBase !== base ? `${fractionText} (${shown})` : shown;
   return {
     w,
     typed,
     base,
     from: w.inputBase,
     places: w.places,
-    negative,
     whole,
     after,
     value,
@@ -158,12 +157,14 @@ function mistakenValues(e) {
           })
           .join("");
       const [a, b] = [shifted(whole), shifted(after)];
-      if (/[A-Z]/.test(whole + after) && !`${a}${b}`.includes("?") && digitValue(a[0]) < base)
-        if ([...a, ...b].every((c) => digitValue(c) < base))
-          out.push(["letter-value", "letter-value-writing", point(a, b)]);
+      const digits = [...a, ...b].map(digitValue);
+      if (/[A-Z]/.test(whole + after) && digits.every((v) => v >= 0 && v < base))
+        out.push(["letter-value", "letter-value-writing", point(a, b)]);
     }
   }
-  if (w.fraction?.cut) {
+  // Rounded up where the command cuts: only where the first digit cut
+  // would round it up, at half the base or more.
+  if (w.fraction?.cut && digitValue(w.fraction.cut.digit) * 2 >= base) {
     const scale = BigInt(base) ** BigInt(e.places);
     out.push(["rounded", "rounded", sum(cutAfter(value, base, e.places), ratio(1n, scale))]);
   }
@@ -188,11 +189,10 @@ function readShifted(w, shift) {
   return any ? value : null;
 }
 
-// Whether number has the right digits but its repeat in the wrong place
-// or round the wrong block.
+// Whether number, a wrong answer, has the right digits but its repeat in
+// the wrong place or round the wrong block.
 function isRepeatWrong(number, e) {
   if (number.form !== "point" || !number.block) return false;
-  if (sameValue(number.value, e.value)) return false;
   const digits = (number.after + number.block).toUpperCase();
   return (
     wholeValue(number.whole, e.base) === e.value.n / e.value.d &&
@@ -206,7 +206,6 @@ function mistakesIn(numbers, e) {
     from: e.from,
     to: e.base,
     expected: e.answer,
-    repeat: e.answer,
     count: e.places,
   };
   const found = new Map();
@@ -218,7 +217,7 @@ function mistakesIn(numbers, e) {
         say(e.w.fraction?.repeats ? "repeat-block" : "repeat-block-ends", holes),
       );
     for (const [kind, sentence, value] of mistakenValues(e)) {
-      if (found.has(kind) || sameValue(value, e.value)) continue;
+      if (found.has(kind)) continue;
       if (isValue(number, value, e)) found.set(kind, say(sentence, holes));
     }
   }
@@ -279,18 +278,19 @@ function apart(a, b) {
 }
 
 // The answer's worth in base 10, shown back beside the number's.
-function worthOf(text, numbers, sign, e) {
-  const negative = sign < 0n;
-  if (numbers.every((n) => isValue(n, e.value, e)) && negative !== e.negative)
+function worthOf(text, numbers, negative, e) {
+  if (negative && numbers.every((n) => isValue(n, e.value, e)))
     return say("worthSign", { expected: e.answer });
   const number = numbers.find((n) => !isValue(n, e.value, e)) ?? numbers[0];
-  const minus = (yes, t) => (yes && t !== "0" ? `-${t}` : t);
-  const [answerText, numberText] = apart(number.value, e.value);
-  const answerTen = minus(negative, answerText);
-  const numberTen = minus(e.negative, numberText);
+  const [answerTen, numberTen] = apart(number.value, e.value);
   return e.base === 10
     ? say("worthTen", { answer: text, number: e.typed, from: e.from, expected: numberTen })
-    : say("worth", { answer: text, base: e.base, answerTen, numberTen });
+    : say("worth", {
+        answer: text,
+        base: e.base,
+        answerTen: negative ? `-${answerTen}` : answerTen,
+        numberTen,
+      });
 }
 
 // The learner's answer text to the conversion e (expectedOf).
@@ -317,15 +317,15 @@ export function checkAnswer(e, answer) {
     };
   }
   const { numbers, sign } = read;
-  const zero = e.value.n === 0n;
-  const correct =
-    numbers.every((n) => isValue(n, e.value, e)) && (zero || sign < 0n === e.negative);
+  // A minus makes any answer but 0 wrong: the command's values are never below 0.
+  const negative = sign < 0n && numbers.some((n) => n.value.n !== 0n);
+  const correct = !negative && numbers.every((n) => isValue(n, e.value, e));
   return {
     correct,
     expected: e.answer,
     accepted: correct ? acceptedOf(text, numbers, e) : "",
-    mistakes: correct || sign < 0n !== e.negative ? [] : mistakesIn(numbers, e),
-    worth: correct ? "" : worthOf(text, numbers, sign, e),
+    mistakes: correct || negative ? [] : mistakesIn(numbers, e),
+    worth: correct ? "" : worthOf(text, numbers, negative, e),
     problem: "",
   };
 }

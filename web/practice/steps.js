@@ -90,6 +90,7 @@ export function checkRows(e, steps) {
   let multiplications = 0;
   let lastAnswer = null;
   let lastGoOn = null;
+  const multiplied = [];
   const rows = steps.map((row) => {
     if ("divide" in row) {
       const checked = divisionRow(row, dividend, divisions++ === 0, base);
@@ -98,6 +99,7 @@ export function checkRows(e, steps) {
       return checked;
     }
     const checked = multiplicationRow(row, part, multiplications++ === 0, base);
+    multiplied.push(part);
     const goOn = partOf(row.goOn);
     if (goOn !== null) part = lastGoOn = goOn;
     return checked;
@@ -107,6 +109,10 @@ export function checkRows(e, steps) {
   const finished =
     firstWrong === -1 &&
     (lastAnswer === 0n || (divisions === 0 && divided)) &&
-    (!w.fraction || lastGoOn?.n === 0n || multiplications >= e.places);
+    (!w.fraction ||
+      lastGoOn?.n === 0n ||
+      multiplications >= e.places ||
+      // A part met before: from there the same digits come again.
+      (lastGoOn !== null && multiplied.some((m) => sameValue(m, lastGoOn))));
   return { rows, firstWrong, finished };
 }

@@ -66,12 +66,12 @@ export const ENGLISH = {
   "letter-value-writing":
     "A letter digit is one off. In the division table, a remainder of 10 is written A, 11 is B, and so on.",
   rounded: {
-    one: "You rounded the last digit up. The command cuts the answer after its digit after the point and does not round: the row after it is left out.",
+    one: "You rounded the last digit up. The command cuts the answer after 1 digit after the point and does not round: the row after it is left out.",
     other:
       "You rounded the last digit up. The command cuts the answer after {count} digits after the point and does not round: the row after them is left out.",
   },
   "repeat-block":
-    "Your digits are right, but the repeat is not. In the multiplication table, the repeat starts at the row whose part came before: here {repeat}.",
+    "Your digits are right, but the repeat is not. In the multiplication table, the repeat starts at the row whose part came before: here {expected}.",
   "repeat-block-ends":
     "Your digits are right, but they do not repeat: in the multiplication table, the part left becomes 0, so the digits end: {expected}.",
 
