@@ -16,7 +16,9 @@ const BigNumber = require("bignumber.js");
 const anyBase = require("any-base");
 
 const [module, calls = "100000", rounds = "7"] = process.argv.slice(2);
-const { run, working, exercise, check } = await import(pathToFileURL(resolve(module)));
+const { run, working, exercise, check, bits, asSigned, asFloat32 } = await import(
+  pathToFileURL(resolve(module))
+);
 const decimalToHex = anyBase(anyBase.DEC, anyBase.HEX);
 
 // Each row: what Tarvex is timed on, and the peer it is set against.
@@ -44,6 +46,10 @@ const rows = [
   // answer to one, the slower path, since every mistake is tried.
   ["exercise", (i) => exercise(1 + (i % 8), i).answer, null, "none"],
   ["check_wrong", (i) => check(exercises[i % exercises.length].args, "101").worth, null, "none"],
+  // The 32-bit readings, of patterns spread over the whole range.
+  ["bits", (i) => bits((i * 2654435761) >>> 0), null, "none"],
+  ["as_signed", (i) => String(asSigned((i * 2654435761) >>> 0, 32)), null, "none"],
+  ["as_float32", (i) => asFloat32((i * 2654435761) >>> 0).value, null, "none"],
 ];
 const exercises = Array.from({ length: 800 }, (_, i) => exercise(1 + (i % 8), i));
 

@@ -55,6 +55,9 @@ call_point         per call: run([i + ".1", "=3"]) / bignumber.js toString(3)   
 call_working_us    per call: working([i + ".1", "=3"], 0), microseconds          max 20
 call_exercise_us   per call: exercise(level, seed), microseconds                 max 20
 call_check_us      per call: check() of a wrong answer, microseconds             max 50
+call_bits_us       per call: bits(u), microseconds                               max 1
+call_signed_us     per call: asSigned(u, 32), microseconds                       max 1
+call_float32_us    per call: asFloat32(u), microseconds                          max 1
 node_memory        peak MiB of the npm bin writing 200 MB                        max 120
 '
 missed=0
@@ -293,6 +296,9 @@ while read -r name tarvex_ns peer_ns call_ratio peer; do
     "the same, the levels in turn" ;;
   check_wrong) report call_check_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
     "the same, every mistake tried" ;;
+  bits | as_signed | as_float32)
+    report "call_${name#as_}_us" \
+      "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.2f", n / 1000 }')" "the same, patterns over the whole range" ;;
   esac
 done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7)
 

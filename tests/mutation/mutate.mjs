@@ -49,6 +49,8 @@ const WEB_TESTS = {
   "web/page/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
   "web/host/words.js": ["words.test.mjs", "page.test.mjs"],
   "web/practice/": ["practice.test.mjs"],
+  "web/words/": ["practice.test.mjs", "practice-page.test.mjs"],
+  "web/bits/": ["bits.test.mjs"],
   "web/page/practice.js": ["practice-page.test.mjs"],
   default: ["page.test.mjs"],
 };

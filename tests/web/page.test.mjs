@@ -160,10 +160,10 @@ test("the field has focus on load, and the keyboard alone reaches the controls",
   assert.equal(await page.evaluate(() => document.activeElement.id), "copy");
   for (
     let i = 0;
-    i < 4 && !(await page.evaluate(() => document.activeElement.dataset.command));
+    i < 6 && !(await page.evaluate(() => document.activeElement.dataset.command));
     ++i
   )
-    await page.keyboard.press("Tab"); // Download, then the output box
+    await page.keyboard.press("Tab"); // Download, the output box, grouping, the working, the 32 bits
   assert.equal(await page.evaluate(() => document.activeElement.dataset.command), "255 =16");
   await page.keyboard.press("Enter");
   assert.equal((await shown()).output, "255 base 10 = FF base 16\n");

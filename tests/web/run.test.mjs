@@ -518,15 +518,26 @@ test("the declarations, checked by the TypeScript compiler from both module syst
     "const kinds: MistakeKind[] = graded.mistakes.map((m) => m.kind);\n" +
     'const rows = checkSteps(["45", "=2"], [{ divide: "45", answer: "22", remainder: "1" }]);\n' +
     "const first: number = rows.firstWrong;\n" +
-    "export { status, digits, open, repeat, right, kinds, first };\n";
+    "const single: Float32Reading = asFloat32(0x3dcccccd);\n" +
+    "const signed: number | null = asSigned(255, 8);\n" +
+    "// @ts-expect-error: the widths are 8, 16 and 32\n" +
+    "asSigned(255, 12);\n" +
+    'const grouped: string = bits(255n, { group: 8 }) + digitsOf(255, 16) + bytes(255, "little")[0];\n' +
+    "const named: string | null = character(10);\n" +
+    "const fixed: string = asFixed(0xffff8000, 16, { signed: true });\n" +
+    "export { status, digits, open, repeat, right, kinds, first, single, signed, grouped, named, fixed };\n";
   const named =
     "import { run, working, splitWords, quoteWord, exercise, check, checkSteps,\n" +
-    '  type RunResult, type Working, type Exercise, type CheckResult, type MistakeKind } from "tarvex";\n';
+    "  bits, digits as digitsOf, asSigned, asFloat32, bytes, character, asFixed,\n" +
+    "  type RunResult, type Working, type Exercise, type CheckResult, type MistakeKind,\n" +
+    '  type Float32Reading } from "tarvex";\n';
   writeFileSync(join(project, "esm.mts"), named + uses);
   writeFileSync(
     join(project, "cjs.cts"),
     'import tarvex = require("tarvex");\n' +
       "const { run, working, splitWords, quoteWord, exercise, check, checkSteps } = tarvex;\n" +
+      "const { bits, digits: digitsOf, asSigned, asFloat32, bytes, character, asFixed } = tarvex;\n" +
+      "type Float32Reading = tarvex.Float32Reading;\n" +
       "type RunResult = tarvex.RunResult;\ntype Working = tarvex.Working;\n" +
       "type Exercise = tarvex.Exercise;\ntype CheckResult = tarvex.CheckResult;\n" +
       "type MistakeKind = tarvex.MistakeKind;\n" +

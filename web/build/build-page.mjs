@@ -1,4 +1,4 @@
-// Builds the single-file page: index.html with the module and the page's
+// Builds the single-file page: index.html, its style minified, with the module and the page's
 // script (page.js and what it imports, bundled and minified by esbuild),
 // each deflated, in base64; boot.js, bundled the same way, as its one
 // inline script, which runs the page's; and a Content-Security-Policy that
@@ -38,7 +38,21 @@ if (script.includes("</script")) throw new Error("the script would end its eleme
 const deflated = (bytes) => deflateRawSync(bytes, { level: 9 }).toString("base64");
 
 const digest = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
-const html = readFileSync(index, "utf8");
+// The style as the browser needs it: without its comments, and with no
+// white space where CSS needs none (it holds no strings that could care).
+const minified = (css) =>
+  css
+    .replace(/\/\*[\s\S]*?\*\//g, "")
+    .replace(/\s+/g, " ")
+    .replace(/ ?([{};,>]) ?/g, "$1")
+    .replace(/: /g, ":")
+    .replace(/;}/g, "}")
+    .trim();
+const source = readFileSync(index, "utf8");
+const html = source.replace(
+  /<style>([\s\S]*?)<\/style>/,
+  (_, css) => `<style>${minified(css)}</style>`,
+);
 const style = html.match(/<style>([\s\S]*?)<\/style>/)[1];
 const policy = [
   "default-src 'none'",

@@ -16,7 +16,7 @@ export function refusal(Kind, message) {
 
 // What a value is, for a message: "undefined", "null", "the number 5",
 // "the string \"1\"", "an array", "an object".
-function described(value) {
+export function described(value) {
   if (value === null || value === undefined) return String(value);
   switch (typeof value) {
     case "string":

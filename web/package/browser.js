@@ -9,6 +9,7 @@ import moduleBytes from "./tarvex.wasm";
 
 export { OutputTooLargeError } from "../host/command.js";
 export { quoteWord, splitWords } from "../host/words.js";
+export { asFixed, asFloat32, asSigned, bits, bytes, character, digits } from "../bits/readings.js";
 
 const command = commandOf(new WebAssembly.Module(moduleBytes));
 export const { run, working } = command;

@@ -8,6 +8,7 @@ import { practiceOf } from "../practice/practice.js";
 
 export { OutputTooLargeError } from "../host/command.js";
 export { quoteWord, splitWords } from "../host/words.js";
+export { asFixed, asFloat32, asSigned, bits, bytes, character, digits } from "../bits/readings.js";
 
 // Node reads a range of the memory as text without a view of it: a line
 // costs a third less than through a TextDecoder.

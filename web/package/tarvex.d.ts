@@ -372,3 +372,70 @@ export function checkSteps<Args extends Iterable<string>>(
   args: Args extends string | String ? OneStringRefused : Args,
   steps: (DivisionStep | MultiplicationStep)[],
 ): StepsResult;
+
+/**
+ * The readings of a 32-bit pattern below each take u, a whole number from
+ * 0 to 4294967295 (or a bigint of one), which is what every whole number
+ * the command converts is. Each throws a TypeError when u is not a number
+ * or a bigint, and a RangeError when it is not such a whole number, or an
+ * argument after it is out of its range; each with the code
+ * "TARVEX_REFUSED" and a message that shows what was passed.
+ */
+export type Whole32 = number | bigint;
+
+/** Options of bits() and digits(): digits in a group, 0 for none. */
+export interface GroupOptions {
+  group?: number;
+}
+
+/**
+ * The 32 bits, bit 31 first, grouped by 4 with a thin space (U+2009):
+ * "0000 0000 … 1111 1111"; { group: 8 } for bytes, 0 for none.
+ */
+export function bits(u: Whole32, options?: GroupOptions): string;
+
+/**
+ * u's digits in base (2 to 36), letters in capitals, grouped from the
+ * right with a thin space by the size that fits the base: 4 for 2, 4, 16
+ * and 32, else 3 ("4 294 967 295").
+ */
+export function digits(u: Whole32, base: number, options?: GroupOptions): string;
+
+/**
+ * The two's complement value of the pattern at 8, 16 or 32 bits: -1 for
+ * 255 at 8 bits; null when u does not fit in width bits.
+ */
+export function asSigned(u: Whole32, width: 8 | 16 | 32): number | null;
+
+/** The pattern read as an IEEE 754 single, with its three fields. */
+export interface Float32Reading {
+  /**
+   * The value exactly, in decimals ("0.100000001490116119384765625" for
+   * 0x3DCCCCCD, at most 149 digits after the point), or "NaN",
+   * "Infinity", "-Infinity" or "-0".
+   */
+  value: string;
+  /** Bit 31. */
+  sign: 0 | 1;
+  /** Bits 30 to 23, biased by 127; 0 for zeros and subnormals, 255 for the infinities and NaN. */
+  exponent: number;
+  /** Bits 22 to 0. */
+  fraction: number;
+}
+export function asFloat32(u: Whole32): Float32Reading;
+
+/** The four bytes in hex, most significant first ("big") or last ("little"). */
+export function bytes(u: Whole32, order?: "big" | "little"): [string, string, string, string];
+
+/**
+ * The ASCII character u stands for ("A" for 65), or the name of its
+ * control character ("NUL", "LF", "DEL"); null past 127.
+ */
+export function character(u: Whole32): string | null;
+
+/**
+ * The pattern as a fixed-point Qm.n number with fraction bits after the
+ * point (0 to 32), exactly: u / 2^fraction, or, when signed, its two's
+ * complement value over 2^fraction ("-0.5" for 0xFFFF8000 at 16).
+ */
+export function asFixed(u: Whole32, fraction: number, options?: { signed?: boolean }): string;

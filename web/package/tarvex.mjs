@@ -11,4 +11,11 @@ export const {
   OutputTooLargeError,
   splitWords,
   quoteWord,
+  bits,
+  digits,
+  asSigned,
+  asFloat32,
+  bytes,
+  character,
+  asFixed,
 } = tarvex;

@@ -10,12 +10,14 @@ import { isRefusal } from "../host/checks.js";
 import { commandOf } from "../host/command.js";
 import { guidedFromLine, setUpGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
+import { showBits } from "./bits.js";
 import { inflateInline } from "./inline.js";
 import { practiceState, setUpPractice, showPractice } from "./practice.js";
 import { practiceOf } from "../practice/practice.js";
 import {
   announcement,
   firstAnswerBottom,
+  groupDigits,
   resultLineAt,
   show,
   writtenFile,
@@ -52,6 +54,10 @@ const announce = document.getElementById("announce");
 const workingBox = document.getElementById("working-box");
 const workingLine = document.getElementById("working-line");
 const workingView = document.getElementById("working");
+const bitsBox = document.getElementById("bits-box");
+const bitsLine = document.getElementById("bits-line");
+const bitsPoint = document.getElementById("bits-point");
+const bitsView = document.getElementById("bits");
 
 // Typing has settled after this long without a keystroke or a step in a
 // box: the result is announced and becomes one history entry.
@@ -118,6 +124,31 @@ function updateWorking() {
   showWorking(workingView, steps, resultLine - 1, steps && words[steps.argument]);
 }
 
+// The 32 bits of the chosen line, worked out only while they are open.
+// A box that holds no line or no bit count keeps what it showed.
+function updateBits() {
+  if (!bitsBox.open) return;
+  const line = Number(bitsLine.value);
+  const point = Number(bitsPoint.value);
+  if (
+    !(
+      Number.isSafeInteger(line) &&
+      line >= 1 &&
+      Number.isInteger(point) &&
+      point >= 0 &&
+      point <= 32
+    )
+  )
+    return;
+  let steps = null;
+  try {
+    steps = workingOf(wordsOf(field.value).words, line - 1);
+  } catch (error) {
+    if (!isRefusal(error)) throw error;
+  }
+  showBits(bitsView, steps, line, point);
+}
+
 function showLine() {
   show(field.value, wordsOf(field.value), run);
 }
@@ -125,6 +156,7 @@ function showLine() {
 function update() {
   showLine();
   updateWorking();
+  updateBits();
   copied.textContent = "";
   settleLater();
   keepAnswerInView();
@@ -188,13 +220,29 @@ function showFragment() {
 }
 
 // While the working is open, a click on a result line shows its working.
+// While the 32 bits are open, the same click shows that line's bits.
 output.addEventListener("click", (event) => {
-  if (!workingBox.open || getSelection().toString() !== "") return; // a selection is for copying
+  if (!(workingBox.open || bitsBox.open) || getSelection().toString() !== "") return; // a selection is for copying
   const resultLine = resultLineAt(event.clientX, event.clientY);
   if (resultLine < 0) return;
+  if (bitsBox.open) {
+    bitsLine.value = resultLine + 1;
+    updateBits();
+  }
+  if (!workingBox.open) return;
   workingLine.value = resultLine + 1;
   updateWorking();
   settle();
+});
+for (const target of [bitsBox, bitsLine, bitsPoint])
+  target.addEventListener(target === bitsBox ? "toggle" : "input", updateBits);
+// Grouping is a view option, off unless the browser kept the box ticked
+// from before a reload.
+const groupBox = document.getElementById("group-digits");
+groupDigits(groupBox.checked);
+groupBox.addEventListener("change", () => {
+  groupDigits(groupBox.checked);
+  showLine();
 });
 workingBox.addEventListener("toggle", () => {
   updateWorking();

@@ -4,7 +4,7 @@
 // its key for a teacher to print. Its state is the level and the seed,
 // which the page keeps in its link; nothing is stored.
 import { LEVELS } from "../practice/exercise.js";
-import { say } from "../practice/words.js";
+import { say } from "../words/say.js";
 import { lessonOf } from "./lesson.js";
 import { element, focusStep, lessonNodes } from "./working.js";
 

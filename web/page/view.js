@@ -2,6 +2,7 @@
 // in the order written, messages set apart; the hint beside it; the exit
 // status in words; and every byte kept for Copy and Download.
 import { isRefusal } from "../host/checks.js";
+import { groupOf } from "../bits/readings.js";
 import { hintFor } from "./hints.js";
 
 const output = document.getElementById("output");
@@ -96,12 +97,86 @@ function gathered(words, run) {
   }
 }
 
+// Whether the digits of long numbers are shown in groups (a view option).
+let grouping = false;
+export function groupDigits(on) {
+  grouping = on;
+}
+
+// The digits of a number of base that runs past this many are grouped.
+const GROUPED_PAST = 4;
+
+// A word of a result line with its runs of digits in groups: the whole
+// part's from the right, those after a point from the left, each group
+// after the first in a span that the page draws a gap before.
+function groupedWord(word, base, nodes) {
+  const size = groupOf(base);
+  let at = 0;
+  for (const run of word.matchAll(/[0-9A-Z]+/g)) {
+    const digits = run[0];
+    if (digits.length <= GROUPED_PAST) continue;
+    const afterPoint = run.index > 0 && /[.,]/.test(word[run.index - 1]);
+    const first = afterPoint ? size : digits.length % size || size;
+    nodes.push(word.slice(at, run.index) + digits.slice(0, first));
+    for (let k = first; k < digits.length; k += size)
+      nodes.push(
+        Object.assign(document.createElement("span"), {
+          className: "gap",
+          textContent: digits.slice(k, k + size),
+        }),
+      );
+    at = run.index + digits.length;
+  }
+  nodes.push(word.slice(at));
+}
+
+// A result line's nodes, its numbers grouped by the base each is written
+// in: "X base A = Y base B", or "X = Y (base N)" for both.
+function groupedLine(line, nodes) {
+  const words = line.split(" ");
+  const bases = new Array(words.length).fill(null);
+  let base = null;
+  let fromBrackets = false;
+  for (let i = words.length - 1; i >= 0; --i) {
+    const named = /^(\d+)\)?$/.exec(words[i]);
+    if (named && i > 0 && (words[i - 1] === "base" || words[i - 1] === "(base")) {
+      base = Number(named[1]);
+      fromBrackets = words[i - 1] === "(base";
+      i -= 1;
+    } else if (words[i] === "=") {
+      if (!fromBrackets) base = null;
+    } else bases[i] = base;
+  }
+  words.forEach((word, i) => {
+    if (i > 0) nodes.push(" ");
+    if (bases[i] === null) nodes.push(word);
+    else groupedWord(word, bases[i], nodes);
+  });
+}
+
+function stdoutNodes(text) {
+  if (!grouping) return [document.createTextNode(text)];
+  const nodes = [];
+  text.split("\n").forEach((line, i) => {
+    if (i > 0) nodes.push("\n");
+    groupedLine(line, nodes);
+  });
+  // Neighbouring texts as one node, so that a line's text is found whole.
+  const merged = [];
+  for (const node of nodes) {
+    if (typeof node === "string" && typeof merged.at(-1) === "string")
+      merged[merged.length - 1] += node;
+    else merged.push(node);
+  }
+  return merged.map((node) => (typeof node === "string" ? document.createTextNode(node) : node));
+}
+
 // The output on the page: the text, messages in spans of their own, and
 // how many lines more there are than are shown.
 function paint(writes, status) {
   output.replaceChildren(
-    ...writes.pieces.map(({ fd, text }) => {
-      if (fd === 1) return document.createTextNode(text);
+    ...writes.pieces.flatMap(({ fd, text }) => {
+      if (fd === 1) return stdoutNodes(text);
       const span = document.createElement("span");
       span.className = "message";
       span.textContent = text;
@@ -199,11 +274,14 @@ export function resultLineAt(x, y) {
   const range = document.caretRangeFromPoint?.(x, y);
   const node = caret ? caret.offsetNode : range?.startContainer;
   const offset = caret ? caret.offset : range?.startOffset;
-  if (node?.parentNode !== output) return -1; // a message's text sits in a span
+  // A group of digits sits in a span of its own, and holds no line break.
+  const inGroup = node?.parentNode?.className === "gap";
+  const at = inGroup ? node.parentNode : node;
+  if (at?.parentNode !== output) return -1; // a message's text sits in a span
   const breaks = (text) => text.split("\n").length - 1;
   let lines = 0;
   for (const child of output.childNodes) {
-    if (child === node) return lines + breaks(child.textContent.slice(0, offset));
+    if (child === at) return lines + (inGroup ? 0 : breaks(child.textContent.slice(0, offset)));
     if (child.nodeType === Node.TEXT_NODE) lines += breaks(child.textContent);
   }
   return -1;

@@ -17,7 +17,7 @@ import {
   written,
   writtenValue,
 } from "./answer.js";
-import { say } from "./words.js";
+import { say } from "../words/say.js";
 
 // What the command converted into and wrote, from one line's working.
 export function expectedOf(w, typed) {

@@ -5,7 +5,7 @@ import { checkedArguments, refusal } from "../host/checks.js";
 import { checkAnswer, expectedOf } from "./check.js";
 import { LEVELS, argumentsOf, exerciseNumber } from "./exercise.js";
 import { checkRows } from "./steps.js";
-import { say } from "./words.js";
+import { say } from "../words/say.js";
 
 const describedValue = (value) =>
   typeof value === "string" ? JSON.stringify(value) : String(value);

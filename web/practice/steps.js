@@ -4,7 +4,7 @@
 // so that one slip is marked once and the rows after it are judged on the
 // numbers the learner had.
 import { digitValue, ratio, sameValue, written } from "./answer.js";
-import { say } from "./words.js";
+import { say } from "../words/say.js";
 
 // A whole number in base 10 as a row holds it, or null.
 function wholeOf(cell) {

@@ -1,7 +1,8 @@
-// Every sentence the practice says, in English: one template a sentence,
-// its holes named in braces, and, where a count changes the words, one
-// template for each plural form Intl.PluralRules gives ("one", "other").
-// A sentence is never joined from pieces in the code.
+// Every sentence the page's practice and its readings of 32 bits say, in
+// English: one template a sentence, its holes named in braces, and, where
+// a count changes the words, one template for each plural form
+// Intl.PluralRules gives ("one", "other"). A sentence is never joined from
+// pieces in the code.
 
 export const ENGLISH = {
   question: "Change {number} from base {from} into base {to}.",
@@ -123,13 +124,29 @@ export const ENGLISH = {
   sheetSeed: "Seed {seed}. Open the same link to get the same exercises.",
   sheetKey: "Key: the answers and the working",
   sheetAnswer: "Answer: {answer}",
+
+  // The page's readings of the 32 bits of a whole result line.
+  bitsNoLine: "The output has no result line {line}.",
+  bitsNotWhole:
+    "Line {line} is not a whole number. Only a whole number is a pattern of 32 bits: choose another line.",
+  bitsOf: "Line {line}: {value} in base 10 is this pattern of 32 bits.",
+  bitsCaption: "The 32 bits, bit 31 on the left: sign, exponent and fraction of a float marked",
+  bitsGroup: "bits {high} to {low}: {bits}",
+  bitsSigned8: "As a signed 8-bit number: {value}",
+  bitsSigned16: "As a signed 16-bit number: {value}",
+  bitsSigned32: "As a signed 32-bit number: {value}",
+  bitsFloat: "As a 32-bit float (IEEE 754 single): {value}",
+  bitsFloatFields:
+    "Its sign bit is {sign}, its exponent bits are {exponent} ({power} once 127 is taken off), and its fraction bits are {fraction} in hex.",
+  bitsFloatSubnormal:
+    "Its sign bit is {sign}, its exponent bits are 0, so it is a subnormal number, and its fraction bits are {fraction} in hex.",
+  bitsFloatSpecial:
+    "Its exponent bits are all 1: with fraction bits {fraction} in hex, it stands for {value}.",
+  bitsBig: "Its bytes, most significant first (big-endian): {bytes}",
+  bitsLittle: "Its bytes, least significant first (little-endian): {bytes}",
+  bitsCharacter: "As an ASCII character: {character}",
+  bitsSpace: "As an ASCII character: a space",
+  bitsControl: "As an ASCII control character: {character}",
+  bitsNoCharacter: "It is past 127, so it is no ASCII character.",
+  bitsFixed: "As a fixed-point number, Q{whole}.{fraction}: {unsigned}, or signed: {signed}",
 };
-
-const pluralRules = new Intl.PluralRules("en");
-
-// The sentence key with its holes filled in; holes.count picks the plural form.
-export function say(key, holes = {}) {
-  let template = ENGLISH[key];
-  if (typeof template === "object") template = template[pluralRules.select(holes.count)];
-  return template.replace(/\{(\w+)\}/g, (_, name) => String(holes[name]));
-}
