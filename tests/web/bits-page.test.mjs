@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { chromium, firefox, sleep, webkit } from "./drivers.mjs";
+import { BROWSERS, sleep } from "./drivers.mjs";
 
 const { asFixed, asFloat32, asSigned, bytes, run } = await import(
   pathToFileURL(process.env.TARVEX_MODULE)
@@ -63,11 +63,7 @@ function expectedFor(u) {
 const engines = [];
 after(() => Promise.all(engines.map((engine) => engine.close())));
 
-for (const [name, start] of [
-  ["Chromium", chromium],
-  ["Firefox ESR", firefox],
-  ["WebKitGTK", webkit],
-]) {
+for (const [name, start] of BROWSERS) {
   test(`${name}: the 32 bits of each value, at 360 px, and grouped digits copied whole`, async () => {
     const engine = await start();
     engines.push(engine);

@@ -132,3 +132,10 @@ export async function chromium() {
     close: () => browser.close(),
   };
 }
+
+// The three engines by name, for a test to run in each.
+export const BROWSERS = [
+  ["Chromium", chromium],
+  ["Firefox ESR", firefox],
+  ["WebKitGTK", webkit],
+];

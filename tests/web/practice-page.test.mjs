@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { chromium, firefox, sleep, webkit } from "./drivers.mjs";
+import { BROWSERS, sleep } from "./drivers.mjs";
 
 const { check, exercise } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -97,11 +97,7 @@ const sheets = new Map();
 const engines = [];
 after(() => Promise.all(engines.map((engine) => engine.close())));
 
-for (const [name, start] of [
-  ["Chromium", chromium],
-  ["Firefox ESR", firefox],
-  ["WebKitGTK", webkit],
-]) {
+for (const [name, start] of BROWSERS) {
   test(`${name}: practice from a link, checked, step by step, at 360 px`, async () => {
     const engine = await start();
     engines.push(engine);

@@ -382,6 +382,50 @@ test("each level asks what it says, in every base it names, and seed 1 stays as 
     }
     assert.deepEqual([...pairs].sort(), [...shape.pairs].sort(), `level ${level}`);
   }
+  // The range of each kind of number, over the levels' exercises.
+  const seen = (level, of) => {
+    const kinds = new Set();
+    for (let seed = 0; seed < EXERCISES; ++seed) kinds.add(of(exercise(level, seed)));
+    return [...kinds].sort();
+  };
+  const decimals = (x) => `${x.to} ${x.number.split(".")[1].length}`;
+  assert.deepEqual(seen(5, decimals), [
+    "16 1",
+    "16 2",
+    "16 3",
+    "16 4",
+    "16 5",
+    "16 6",
+    "2 1",
+    "2 2",
+    "2 3",
+    "2 4",
+    "8 1",
+    "8 2",
+    "8 3",
+    "8 4",
+    "8 5",
+    "8 6",
+  ]);
+  assert.deepEqual(
+    seen(7, (x) => `${x.from} ${x.number.split(".")[1].length}`),
+    ["16 1", "16 2", "2 1", "2 2", "2 3", "2 4", "8 1", "8 2"],
+  );
+  const bottoms = seen(8, (x) => Number(x.number.split("/")[1]));
+  assert.deepEqual(
+    bottoms.sort((a, b) => a - b),
+    [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12],
+  );
+  assert.deepEqual(
+    seen(8, (x) => (x.number.split(" ").length === 1 ? "" : x.number.split(" ")[0])),
+    ["", "1", "2", "3", "4", "5", "6", "7", "8", "9"],
+  );
+  // The last digit after the point is never 0: the number is written as short as it is.
+  for (const level of [5, 6, 7])
+    assert.deepEqual(
+      seen(level, (x) => x.number.endsWith("0")),
+      [false],
+    );
 });
 
 test("exercises are the same for a level and seed, and differ from seed to seed", () => {
@@ -444,6 +488,10 @@ test("a wrong answer no mistake gives is shown back in base 10", () => {
   assert.equal(check(["0.7", "=8"], "0.54631463").correct, false);
   // Values alike in their first digits are told apart by as many as it takes.
   assert.match(check(["0.7", "=8"], "0.(54631)").worth, /is 0\.700003051… in base 10, not 0\.7\./);
+  assert.equal(
+    check(["0.7", "=16"], "0.B33333334").worth,
+    "0.B33333334 in base 16 is 0.70000000001… in base 10, not 0.7.",
+  );
 });
 
 test("a minus makes an answer wrong, since the command's values have none", () => {
