@@ -13,6 +13,12 @@ const { asFixed, asFloat32, asSigned, bits, bytes, character, digits } = await i
 );
 
 const EDGES = [
+  // Singles whose exact decimals have 100 and 101 digits after the point,
+  // and the smallest normal and subnormal ones.
+  (50 << 23) | 1,
+  (49 << 23) | 1,
+  0x00800001,
+  0x00000003,
   0,
   1,
   127,
@@ -39,6 +45,18 @@ const patterns = () => {
   return [...EDGES, ...Array.from({ length: 10000 }, () => r.below(2 ** 32))];
 };
 const view = new DataView(new ArrayBuffer(4));
+
+// A single's value in decimals, worked out here in BigInt: m × 2^power.
+function exactly(u) {
+  const exponent = (u >>> 23) & 255;
+  const m = BigInt(exponent ? (u & 0x7fffff) | 0x800000 : u & 0x7fffff);
+  const power = exponent ? exponent - 150 : -149;
+  const sign = u >>> 31 ? "-" : "";
+  if (power >= 0) return `${sign}${m << BigInt(power)}`;
+  const text = (m * 5n ** BigInt(-power)).toString().padStart(-power + 1, "0");
+  const after = text.slice(power).replace(/0+$/, "");
+  return `${sign}${text.slice(0, power)}${after ? `.${after}` : ""}`;
+}
 const THIN = "\u2009";
 
 test("every reading equals DataView's, for 10,000 patterns and the edges", () => {
@@ -66,6 +84,7 @@ test("every reading equals DataView's, for 10,000 patterns and the edges", () =>
     else if (!Number.isFinite(single)) assert.equal(f.value, String(single), where);
     else {
       assert.equal(Number(f.value), single, where);
+      assert.equal(f.value, exactly(u), where);
       assert.match(f.value, /^-?\d+(\.\d*[1-9])?$/, where); // no exponent, no trailing zero
       assert.ok((f.value.split(".")[1] ?? "").length <= 149, where);
     }
@@ -115,6 +134,9 @@ test("groups, digits, characters and fixed points as a programmer reads them", (
     [4096, 8, "10 000"],
     [5, 2, "101"],
     [4294967295, 36, "1 Z14 1Z3"],
+    [255, 2, "1111 1111"],
+    [1023, 4, "3 3333"],
+    [4294967295, 32, "3VV VVVV"],
   ])
     assert.equal(digits(u, base), text.replaceAll(" ", THIN), `${u} in base ${base}`);
   assert.equal(digits(4294967295, 16, { group: 2 }), ["FF", "FF", "FF", "FF"].join(THIN));
@@ -144,6 +166,9 @@ test("groups, digits, characters and fixed points as a programmer reads them", (
   ])
     assert.equal(asFixed(u, n, { signed }), value, `Q.${n} of ${u}`);
   assert.equal(bits(255n), bits(255));
+  assert.equal(bits(0n), bits(0));
+  assert.equal(bits(2n ** 31n), bits(2 ** 31));
+  assert.equal(bits(2 ** 32 - 1, { group: 32 }), "1".repeat(32));
 });
 
 test("what is no 32-bit pattern is refused, and the message shows it", () => {
@@ -178,6 +203,8 @@ test("what is no 32-bit pattern is refused, and the message shows it", () => {
   for (const [call, message] of [
     [() => asSigned(5, 12), /width of 8, 16 or 32, not the number 12/],
     [() => digits(5, 37), /base from 2 to 36, not the number 37/],
+    [() => digits(5, 1), /base from 2 to 36, not the number 1/],
+    [() => bits(5, { group: 33 }), /not the number 33/],
     [() => bytes(5, "middle"), /"big" or "little", not the string "middle"/],
     [() => asFixed(5, 33), /from 0 to 32, not the number 33/],
     [() => bits(5, { group: -1 }), /not the number -1/],
