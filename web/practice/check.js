@@ -74,102 +74,137 @@ function isValue(number, value, e) {
 
 const reversed = (text) => [...text].reverse().join("");
 
-// The answers each mistake gives, as values: [kind, sentence, value].
-function mistakenValues(e) {
-  const { w, base, from, whole, after, value, typed } = e;
-  const out = [];
-  const wholeX = value.n / value.d;
-  const fractionX = ratio(value.n % value.d, value.d);
-  const divides = base !== 10;
-  const multiplies = after !== "" && !(base === 10 && from !== 10);
-  const reads = from !== 10;
-  const point = (w, a) => writtenValue({ whole: w, after: a, block: null }, base);
-  const parts = w.divisions.filter((d) => d.part !== "value").map((d) => d.digits);
-  // A fraction line's value with each of its parts' digits changed by change.
-  const partsChanged = (change) => {
-    const p = parts.map(change);
-    if (p.some((x) => x === "")) return null;
-    const [n, d] = p.slice(-2).map((x) => wholeValue(x, base));
-    if (d === 0n) return null;
-    return ratio((p.length === 3 ? wholeValue(p[0], base) * d : 0n) + n, d);
-  };
+// The mistakes, each a function of the conversion e (expectedOf) that
+// gives the answers the mistake makes of it, as values: [kind, sentence,
+// value], the sentence naming the variant of the mistake.
 
-  if (divides && whole.length > 1) {
-    out.push(["remainders-top-down", "remainders-top-down", point(reversed(whole), after)]);
-    out.push(["last-digit-dropped", "last-digit-dropped", point(whole.slice(0, -1), after)]);
-  }
-  if (divides && e.fractionLine) {
-    parts.forEach((_, k) => {
-      for (const [kind, change] of [
-        ["remainders-top-down", reversed],
-        ["last-digit-dropped", (x) => x.slice(0, -1)],
-      ]) {
-        const one = partsChanged((x, i) => (i === k ? change(x) : x));
-        if (one) out.push([kind, kind, one]);
-      }
-    });
-    const all = partsChanged(reversed);
-    if (all) out.push(["remainders-top-down", "remainders-top-down", all]);
-  }
-  if (multiplies && after.length > 1)
-    out.push(["fraction-bottom-up", "fraction-bottom-up", point(whole, reversed(after))]);
+// A value written in e's base: its whole digits and those after the point.
+const pointIn = (e, whole, after) => writtenValue({ whole, after, block: null }, e.base);
+const readingOf = (e, part) => e.w.reading.find((r) => r.part === part);
+
+// The division's remainders read the wrong way, or the first one left out.
+function divisionMistakes(e) {
+  if (e.base === 10 || e.whole.length < 2) return [];
+  return [
+    ["remainders-top-down", "remainders-top-down", pointIn(e, reversed(e.whole), e.after)],
+    ["last-digit-dropped", "last-digit-dropped", pointIn(e, e.whole.slice(0, -1), e.after)],
+  ];
+}
+
+// The same of a fraction's parts: each part alone, and all of them reversed.
+function fractionPartMistakes(e) {
+  if (e.base === 10 || !e.fractionLine) return [];
+  const parts = e.w.divisions.filter((d) => d.part !== "value").map((d) => d.digits);
+  const fractionOf = (changed) => {
+    if (changed.some((x) => x === "")) return null;
+    const [n, d] = changed.slice(-2).map((x) => wholeValue(x, e.base));
+    if (d === 0n) return null;
+    return ratio((changed.length === 3 ? wholeValue(changed[0], e.base) * d : 0n) + n, d);
+  };
+  const out = [];
+  parts.forEach((_, k) => {
+    for (const [kind, change] of [
+      ["remainders-top-down", reversed],
+      ["last-digit-dropped", (x) => x.slice(0, -1)],
+    ]) {
+      const one = fractionOf(parts.map((x, i) => (i === k ? change(x) : x)));
+      if (one) out.push([kind, kind, one]);
+    }
+  });
+  const all = fractionOf(parts.map(reversed));
+  if (all) out.push(["remainders-top-down", "remainders-top-down", all]);
+  return out;
+}
+
+// The multiplication's digits read from the bottom up, where the working
+// multiplies: not where reading the number gave its decimals already.
+function multiplicationMistakes(e) {
+  const multiplies = e.after.length > 1 && !(e.base === 10 && e.from !== 10);
+  return multiplies
+    ? [["fraction-bottom-up", "fraction-bottom-up", pointIn(e, e.whole, reversed(e.after))]]
+    : [];
+}
+
+// The typed digits taken as they stand in the base asked for, or read as
+// if they were in base 10.
+function copyingMistakes(e) {
+  const out = [];
   for (const [readBase, sentence] of [
-    [base, "read-in-base-10"],
+    [e.base, "read-in-base-10"],
     [10, "read-in-base-10-as-ten"],
   ]) {
-    if (readBase === from) continue;
-    const read = readAnswer(typed, readBase);
+    if (readBase === e.from) continue;
+    const read = readAnswer(e.typed, readBase);
     if (!read.problem && read.numbers.length === 1)
       out.push(["read-in-base-10", sentence, read.numbers[0].value]);
   }
-  const reading = (part) => w.reading.find((r) => r.part === part);
-  if (reads) {
-    out.push(["place-values-from-one", "place-values-from-one", times(value, from)]);
-    const digits =
-      reading("whole")
-        ?.digits.map((d) => d.digit)
-        .join("") ?? "";
-    if (digits.length > 1)
-      out.push([
-        "powers-left-to-right",
-        "powers-left-to-right",
-        sum(ratio(wholeValue(reversed(digits), from)), fractionX),
-      ]);
-  }
-  const typedPoint = reading("point");
-  if (typedPoint?.value > 0 && after !== "")
-    out.push([
-      "fraction-as-whole",
-      "fraction-as-whole",
-      sum(ratio(wholeX), point("0", BigInt(typedPoint.value).toString(base).toUpperCase())),
-    ]);
-  for (const shift of [1, -1]) {
-    if (from > 10) {
-      const read = readShifted(w, shift);
-      if (read) out.push(["letter-value", "letter-value-reading", read]);
-    }
-    if (base > 10) {
-      const shifted = (text) =>
-        [...text]
-          .map((c) => {
-            const v = digitValue(c);
-            return v < 10 ? c : (digitOf(v + shift) ?? "?");
-          })
-          .join("");
-      const [a, b] = [shifted(whole), shifted(after)];
-      const digits = [...a, ...b].map(digitValue);
-      if (/[A-Z]/.test(whole + after) && digits.every((v) => v >= 0 && v < base))
-        out.push(["letter-value", "letter-value-writing", point(a, b)]);
-    }
-  }
-  // Rounded up where the command cuts: only where the first digit cut
-  // would round it up, at half the base or more.
-  if (w.fraction?.cut && digitValue(w.fraction.cut.digit) * 2 >= base) {
-    const scale = BigInt(base) ** BigInt(e.places);
-    out.push(["rounded", "rounded", sum(cutAfter(value, base, e.places), ratio(1n, scale))]);
+  return out;
+}
+
+// The reading's place values started at the base, or given from the left.
+function readingMistakes(e) {
+  if (e.from === 10) return [];
+  const out = [["place-values-from-one", "place-values-from-one", times(e.value, e.from)]];
+  const digits =
+    readingOf(e, "whole")
+      ?.digits.map((d) => d.digit)
+      .join("") ?? "";
+  if (digits.length > 1) {
+    const after = ratio(e.value.n % e.value.d, e.value.d);
+    const value = sum(ratio(wholeValue(reversed(digits), e.from)), after);
+    out.push(["powers-left-to-right", "powers-left-to-right", value]);
   }
   return out;
 }
+
+// The typed digits after the point changed as a whole number.
+function asWholeMistakes(e) {
+  const typed = readingOf(e, "point");
+  if (!(typed?.value > 0) || e.after === "") return [];
+  const digits = BigInt(typed.value).toString(e.base).toUpperCase();
+  const value = sum(ratio(e.value.n / e.value.d), pointIn(e, "0", digits));
+  return [["fraction-as-whole", "fraction-as-whole", value]];
+}
+
+// Each letter digit one off, where the number is read and where the
+// answer is written.
+function letterMistakes(e) {
+  const out = [];
+  for (const shift of [1, -1]) {
+    const read = e.from > 10 ? readShifted(e.w, shift) : null;
+    if (read) out.push(["letter-value", "letter-value-reading", read]);
+    if (e.base <= 10 || !/[A-Z]/.test(e.whole + e.after)) continue;
+    const shifted = (text) =>
+      [...text]
+        .map((c) => (digitValue(c) < 10 ? c : (digitOf(digitValue(c) + shift) ?? "?")))
+        .join("");
+    const [whole, after] = [shifted(e.whole), shifted(e.after)];
+    if ([...whole, ...after].every((c) => digitValue(c) >= 0 && digitValue(c) < e.base))
+      out.push(["letter-value", "letter-value-writing", pointIn(e, whole, after)]);
+  }
+  return out;
+}
+
+// The last digit rounded up where the command cuts: only where the first
+// digit cut would round it up, at half the base or more.
+function roundingMistakes(e) {
+  const cut = e.w.fraction?.cut;
+  if (!cut || digitValue(cut.digit) * 2 < e.base) return [];
+  const last = ratio(1n, BigInt(e.base) ** BigInt(e.places));
+  return [["rounded", "rounded", sum(cutAfter(e.value, e.base, e.places), last)]];
+}
+
+const MISTAKES = [
+  divisionMistakes,
+  fractionPartMistakes,
+  multiplicationMistakes,
+  copyingMistakes,
+  readingMistakes,
+  asWholeMistakes,
+  letterMistakes,
+  roundingMistakes,
+];
+const mistakenValues = (e) => MISTAKES.flatMap((mistakes) => mistakes(e));
 
 // The typed number's value with each letter digit worth shift more.
 function readShifted(w, shift) {
