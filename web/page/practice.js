@@ -36,6 +36,10 @@ const freshSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 export const practiceState = () =>
   view.hidden ? null : { level: now.level, seed: now.seed, sheet: now.sheet };
 
+// The working of exercise x, without the lesson's first sentence, which
+// names a result line: the question says what is changed.
+const workingBlocks = (x) => lessonOf(workingOf(x.args, 0), x.number).slice(1);
+
 function paragraph(text, className) {
   return element("p", text, className);
 }
@@ -52,7 +56,7 @@ function showExercise() {
   rowsBox.replaceChildren();
   now.steps = [];
   now.shown = 0;
-  workingBox.replaceChildren(...lessonNodes(lessonOf(workingOf(x.args, 0), x.number), now.steps));
+  workingBox.replaceChildren(...lessonNodes(workingBlocks(x), now.steps));
   showSteps();
   showButton.hidden = true;
   hintButton.disabled = false;
@@ -196,7 +200,7 @@ function showSheet() {
     item.append(paragraph(x.question), element("div", undefined, "room"));
     const key = answers.appendChild(element("li"));
     const lesson = element("div", undefined, "lesson");
-    lesson.append(...lessonNodes(lessonOf(workingOf(x.args, 0), x.number), []));
+    lesson.append(...lessonNodes(workingBlocks(x), []));
     key.append(paragraph(x.question), paragraph(say("sheetAnswer", { answer: x.answer })), lesson);
   }
   const key = element("section", undefined, "key");
