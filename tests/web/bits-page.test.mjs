@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { BROWSERS, sleep } from "./drivers.mjs";
+import { BROWSERS, axeViolations, sleep } from "./drivers.mjs";
 
 const { asFixed, asFloat32, asSigned, bytes, run } = await import(
   pathToFileURL(process.env.TARVEX_MODULE)
@@ -96,6 +96,12 @@ for (const [name, start] of BROWSERS) {
         ),
       );
       assert.equal(shown.overflow, 0, `${name}, ${u}: the page runs past 360 px`);
+      if (u === 0x3dcccccd)
+        assert.deepEqual(
+          await axeViolations(engine),
+          [],
+          `${name}: axe-core, with the 32 bits open`,
+        );
     }
     await engine.open(`${pageUrl}#${encodeURIComponent("0.5 =2")}`);
     let note = "";

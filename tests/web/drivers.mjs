@@ -7,7 +7,7 @@
 // display (xvfb-run), and Debian's Chromium by playwright-core, which alone
 // can emulate print media.
 import { spawn } from "node:child_process";
-import { existsSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 
@@ -139,3 +139,17 @@ export const BROWSERS = [
   ["Firefox ESR", firefox],
   ["WebKitGTK", webkit],
 ];
+
+// What axe-core finds wrong in the page as it stands: "id (impact): nodes".
+export function axeViolations(engine) {
+  const axe = readFileSync(
+    join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
+    "utf8",
+  );
+  return engine.settle(
+    axe,
+    "axe.run(document).then((result) => " +
+      // biome-ignore lint/suspicious/noTemplateCurlyInString: the source of a template that runs in the page
+      "result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`))",
+  );
+}

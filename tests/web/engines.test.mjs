@@ -4,12 +4,10 @@
 // command lines must show what the native command prints, and the guided
 // row and the hints must work.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { firefox, sleep, webkit } from "./drivers.mjs";
+import { axeViolations, firefox, sleep, webkit } from "./drivers.mjs";
 import { HINT_ROWS } from "./hint-rows.mjs";
 import { LONG_LINES, pageOverflow, wordsBroken } from "./layout.mjs";
 import {
@@ -387,23 +385,13 @@ for (const [name, start] of [
     }
 
     // axe-core, with Help and the working open, on the phone and on a desk.
-    const axe = readFileSync(
-      join(process.env.TARVEX_WEB_DEPS, "node_modules", "axe-core", "axe.min.js"),
-      "utf8",
-    );
     for (const height of [740, 0]) {
       if (height) await engine.phone(height);
       else await engine.desk();
       await engine.open(`${pageUrl}#${encodeURIComponent("'14 8/13' =3\nworking=1")}`);
       await sleep(500);
       await engine.evaluate(String(() => (document.getElementById("help-box").open = true)));
-      const violations = await engine.settle(
-        axe,
-        "axe.run(document).then((result) => " +
-          // biome-ignore lint/suspicious/noTemplateCurlyInString: the source of a template that runs in the page
-          "result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.length}`))",
-      );
-      assert.deepEqual(violations, [], `axe-core, ${height ? "phone" : "desk"}`);
+      assert.deepEqual(await axeViolations(engine), [], `axe-core, ${height ? "phone" : "desk"}`);
     }
     await engine.evaluate(String(() => (document.getElementById("help-box").open = false)));
 

@@ -10,7 +10,7 @@ import { join } from "node:path";
 import { after, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
-import { BROWSERS, sleep } from "./drivers.mjs";
+import { BROWSERS, axeViolations, sleep } from "./drivers.mjs";
 
 const { check, exercise } = await import(pathToFileURL(process.env.TARVEX_MODULE));
 const pageUrl = pathToFileURL(process.env.TARVEX_PAGE).href;
@@ -150,6 +150,7 @@ for (const [name, start] of BROWSERS) {
       stored: 0,
       cookie: "",
     });
+    assert.deepEqual(await axeViolations(engine), [], `${name}: axe-core, practising`);
     if (engine.screenshot && process.env.TARVEX_SCREENSHOTS)
       await engine.screenshot(join(process.env.TARVEX_SCREENSHOTS, "practice-360.png"));
 
@@ -172,6 +173,7 @@ for (const [name, start] of BROWSERS) {
       texts.push(text);
     }
     sheets.set(name, texts);
+    assert.deepEqual(await axeViolations(engine), [], `${name}: axe-core, with a worksheet`);
 
     if (engine.media) {
       await engine.desk();
