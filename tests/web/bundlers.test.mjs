@@ -151,7 +151,7 @@ after(() => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
-test("every bundle is built for the browser, without Node's modules", () => {
+test("every bundle is built for the browser, without Node's modules or what the app leaves unused", () => {
   assert.deepEqual(built, Object.keys(bundlers));
   for (const name of built) {
     const out = join(scratch, `dist-${name}`);
@@ -160,6 +160,13 @@ test("every bundle is built for the browser, without Node's modules", () => {
       .map((file) => readFileSync(join(out, file), "utf8"))
       .join("\n");
     assert.doesNotMatch(code, /node:fs|require\(["']fs["']\)/, `${name}'s bundle reaches for Node`);
+    // An app that imports run() and working() alone leaves the practice
+    // and the 32-bit readings out of its bundle.
+    assert.doesNotMatch(
+      code,
+      /remainders-top-down|asFloat32\(\) takes/,
+      `${name} keeps what is not used`,
+    );
   }
 });
 

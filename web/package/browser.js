@@ -4,7 +4,7 @@
 // them, and compiled at load without waiting, as browsers allow for a
 // module this small.
 import { commandOf } from "../host/command.js";
-import { practiceOf } from "../practice/practice.js";
+import { checkBy, checkStepsBy, exerciseBy } from "../practice/practice.js";
 import moduleBytes from "./tarvex.wasm";
 
 export { OutputTooLargeError } from "../host/command.js";
@@ -13,4 +13,6 @@ export { asFixed, asFloat32, asSigned, bits, bytes, character, digits } from "..
 
 const command = commandOf(new WebAssembly.Module(moduleBytes));
 export const { run, working } = command;
-export const { exercise, check, checkSteps } = practiceOf(command);
+export const exercise = (level, seed) => exerciseBy(working, level, seed);
+export const check = (args, answer) => checkBy(working, args, answer);
+export const checkSteps = (args, steps) => checkStepsBy(working, args, steps);

@@ -4,7 +4,7 @@ import { Buffer } from "node:buffer";
 import { readFileSync } from "node:fs";
 
 import { commandOf } from "../host/command.js";
-import { practiceOf } from "../practice/practice.js";
+import { checkBy, checkStepsBy, exerciseBy } from "../practice/practice.js";
 
 export { OutputTooLargeError } from "../host/command.js";
 export { quoteWord, splitWords } from "../host/words.js";
@@ -27,4 +27,6 @@ const command = commandOf(
   decodeRange,
 );
 export const { run, working } = command;
-export const { exercise, check, checkSteps } = practiceOf(command);
+export const exercise = (level, seed) => exerciseBy(working, level, seed);
+export const check = (args, answer) => checkBy(working, args, answer);
+export const checkSteps = (args, steps) => checkStepsBy(working, args, steps);

@@ -13,7 +13,6 @@ import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { showBits } from "./bits.js";
 import { inflateInline } from "./inline.js";
 import { practiceState, setUpPractice, showPractice } from "./practice.js";
-import { practiceOf } from "../practice/practice.js";
 import {
   announcement,
   firstAnswerBottom,
@@ -332,9 +331,7 @@ document.getElementById("download").addEventListener("click", () => {
 });
 
 // Practice keeps its state in the link, beside the command line's.
-setUpPractice(command, practiceOf(command), () =>
-  keepInHistory(field.value, workingShown(), practiceState()),
-);
+setUpPractice(command, () => keepInHistory(field.value, workingShown(), practiceState()));
 
 const fromLink = location.href.includes("#");
 const linked = stateInFragment();

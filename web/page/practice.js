@@ -4,6 +4,7 @@
 // its key for a teacher to print. Its state is the level and the seed,
 // which the page keeps in its link; nothing is stored.
 import { LEVELS } from "../practice/exercise.js";
+import { checkBy, checkStepsBy, exerciseBy } from "../practice/practice.js";
 import { say } from "../words/say.js";
 import { lessonOf } from "./lesson.js";
 import { element, focusStep, lessonNodes } from "./working.js";
@@ -26,7 +27,6 @@ const sheet = byId("sheet");
 
 const SHEET_MOST = 40;
 const now = { level: 1, seed: 0, sheet: 0, exercise: null, steps: [], shown: 0 };
-let practice;
 let workingOf;
 let changed;
 
@@ -46,7 +46,7 @@ function paragraph(text, className) {
 
 // The working of x, every step hidden until a hint shows it.
 function showExercise() {
-  const x = practice.exercise(now.level, now.seed);
+  const x = exerciseBy(workingOf, now.level, now.seed);
   now.exercise = x;
   levelBox.value = String(now.level);
   question.textContent = x.question;
@@ -70,7 +70,7 @@ function showSteps() {
 }
 
 function checkAnswer() {
-  const r = practice.check(now.exercise.args, answerBox.value);
+  const r = checkBy(workingOf, now.exercise.args, answerBox.value);
   answerBox.setAttribute("aria-invalid", String(r.correct === null));
   const said = [];
   if (r.correct === null) said.push(paragraph(r.problem));
@@ -163,7 +163,7 @@ function checkRows() {
     tr.classList.remove("wrong-row");
     tr.nextElementSibling.hidden = true;
   }
-  const r = practice.checkSteps(now.exercise.args, rows);
+  const r = checkStepsBy(workingOf, now.exercise.args, rows);
   r.rows.forEach((checked, i) => {
     const { tr } = places[i];
     tr.classList.toggle("wrong-row", !checked.ok);
@@ -195,7 +195,7 @@ function showSheet() {
   const questions = element("ol");
   const answers = element("ol");
   for (let i = 0; i < now.sheet; ++i) {
-    const x = practice.exercise(now.level, (now.seed + i) >>> 0);
+    const x = exerciseBy(workingOf, now.level, (now.seed + i) >>> 0);
     const item = questions.appendChild(element("li"));
     item.append(paragraph(x.question), element("div", undefined, "room"));
     const key = answers.appendChild(element("li"));
@@ -234,8 +234,7 @@ export function showPractice(state) {
 }
 
 // onChange is called when the state for the link changes.
-export function setUpPractice(command, practiceCommand, onChange) {
-  practice = practiceCommand;
+export function setUpPractice(command, onChange) {
   workingOf = command.working;
   changed = onChange;
   for (let level = 1; level <= LEVELS; ++level)

@@ -28,50 +28,48 @@ function checkedSeed(seed) {
   return seed;
 }
 
-export function practiceOf(command) {
-  // The working of the one result line that args give.
-  function expected(args, caller) {
-    const words = checkedArguments(args, caller);
-    const workings = command.working(words);
-    if (workings.length !== 1)
-      throw refusal(
-        RangeError,
-        `${caller} takes the arguments of one conversion, such as ["0.7", "=8"], ` +
-          `and these give ${workings.length} result lines`,
-      );
-    return expectedOf(workings[0], words[workings[0].argument]);
-  }
+// The working of the one result line that args give, by working, the
+// command's working().
+function expected(working, args, caller) {
+  const words = checkedArguments(args, caller);
+  const workings = working(words);
+  if (workings.length !== 1)
+    throw refusal(
+      RangeError,
+      `${caller} takes the arguments of one conversion, such as ["0.7", "=8"], ` +
+        `and these give ${workings.length} result lines`,
+    );
+  return expectedOf(workings[0], words[workings[0].argument]);
+}
 
+// Each takes the command's working() first, so that an entry exports it as
+// a function of its own, which a bundler leaves out when it is not used.
+export function exerciseBy(working, level, seed) {
+  const number = exerciseNumber(checkedLevel(level), checkedSeed(seed));
+  const args = argumentsOf(number);
   return {
-    exercise(level, seed) {
-      const number = exerciseNumber(checkedLevel(level), checkedSeed(seed));
-      const args = argumentsOf(number);
-      return {
-        level,
-        seed,
-        args,
-        ...number,
-        question: say("question", number),
-        answer: expected(args, "exercise()").answer,
-      };
-    },
-    check(args, answer) {
-      const e = expected(args, "check()");
-      if (typeof answer !== "string")
-        throw refusal(
-          TypeError,
-          `check() takes the answer as a string, not ${describedValue(answer)}`,
-        );
-      return checkAnswer(e, answer);
-    },
-    checkSteps(args, steps) {
-      const e = expected(args, "checkSteps()");
-      if (!Array.isArray(steps) || steps.some((row) => row === null || typeof row !== "object"))
-        throw refusal(
-          TypeError,
-          'checkSteps() takes an array of rows, such as [{ divide: "45", answer: "22", remainder: "1" }]',
-        );
-      return checkRows(e, steps);
-    },
+    level,
+    seed,
+    args,
+    ...number,
+    question: say("question", number),
+    answer: expected(working, args, "exercise()").answer,
   };
+}
+
+export function checkBy(working, args, answer) {
+  const e = expected(working, args, "check()");
+  if (typeof answer !== "string")
+    throw refusal(TypeError, `check() takes the answer as a string, not ${describedValue(answer)}`);
+  return checkAnswer(e, answer);
+}
+
+export function checkStepsBy(working, args, steps) {
+  const e = expected(working, args, "checkSteps()");
+  if (!Array.isArray(steps) || steps.some((row) => row === null || typeof row !== "object"))
+    throw refusal(
+      TypeError,
+      'checkSteps() takes an array of rows, such as [{ divide: "45", answer: "22", remainder: "1" }]',
+    );
+  return checkRows(e, steps);
 }
