@@ -131,7 +131,7 @@ test("the answer and the check agree with the module's own value and records", (
       `${line[0]}: ${written} ${w.value}`,
     );
     // The multiplication rows give the digits of the value after its point, in order.
-    const table = blocks.find((b) => b.kind === "table" && b.heads[1] === "Multiply");
+    const table = blocks.find((b) => b.table === "products");
     if (table) {
       const digits = table.rows.map((r) => r.cells[2].split(" ")[0]).join("");
       assert.ok(digits.startsWith(w.value.split(/[.,]/)[1]), `${line[0]}: ${digits}`);
@@ -264,17 +264,12 @@ test("the whole repeat, the reading as the working into base 10, and each fracti
   ]) {
     holds(line, reading);
     const blocks = holds(line, check);
-    assert.ok(
-      !blocks.some((b) => b.kind === "table" && b.heads[1] === "Multiply"),
-      `${line}: a table into base 10`,
-    );
+    assert.ok(!blocks.some((b) => b.table === "products"), `${line}: a table into base 10`);
     assert.ok(!sentencesOf(blocks).some((s) => s.includes("the same as the input")), line);
   }
   holds("'2 3/4' =2", "After the point: 3/4 = 0.75. Change that into base 2.");
   holds("1/11 =2", "1/11 × 2 = 2/11");
-  const rows = lessonOfCase(["1/11 =2"]).blocks.find(
-    (b) => b.kind === "table" && b.heads[1] === "Multiply",
-  ).rows;
+  const rows = lessonOfCase(["1/11 =2"]).blocks.find((b) => b.table === "products").rows;
   assert.equal(rows[0].cells[1], "1/11 × 2 = 2/11");
   assert.equal(rows[3].cells[1], "8/11 × 2 = 16/11 = 1 5/11");
 });

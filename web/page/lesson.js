@@ -5,9 +5,10 @@
 // the module's records (records.js, parseWorking); this file only words them.
 // The result is a list of blocks that working.js shows and copies:
 //   { kind: "p", text }
-//   { kind: "table", caption, heads, rows: [{ cells, note, mark }], order }
+//   { kind: "table", table, caption, heads, rows: [{ cells, note, mark }], order }
 //   { kind: "answer", text }
-// order is the sentence under a table that says which way to read it.
+// table names what the table is: "reading", "division" or "products"; order
+// is the sentence under a table that says which way to read it.
 
 const TWO_32 = 4294967296;
 const SUPERSCRIPTS = {
@@ -123,6 +124,7 @@ function wholeReading(w, part, value, digits) {
     {
       kind: "table",
       caption: `Read ${NAMES[part]}, ${written}, from base ${base} into base 10: each digit times its place value.`,
+      table: "reading",
       heads: ["Digit", "Place value", "Worth"],
       rows: [
         ...digits.map((d) => ({
@@ -175,6 +177,7 @@ function pointReading(w, value, digits) {
       caption:
         `Read the digits after the point, .${written}, from base ${base} into base 10: each digit ` +
         "over its place value.",
+      table: "reading",
       heads: ["Digit", "Place value", "Worth"],
       rows: [
         ...shown.map((d, i) => ({
@@ -227,6 +230,7 @@ function divisionBlocks(w, ofValue) {
       blocks.push({
         kind: "table",
         caption: `Change ${name}, ${value}, into base ${base}: divide by ${base} again and again.`,
+        table: "division",
         heads: ["Divide", "Answer", "Remainder", "Digit"],
         rows: rows.map((r, i) => ({
           cells: [
@@ -393,6 +397,7 @@ function multiplicationBlocks(w) {
       caption:
         `After the point: ${decimals && isFraction(w) ? `${numerator}/${d} = ${amount(numerator, d, true)}. Change that` : `change ${amount(numerator, d, decimals)}`} ` +
         `into base ${base}. Multiply by ${base} again and again. The whole part of each answer is the next digit.`,
+      table: "products",
       heads: ["Step", "Multiply", "Digit", "Go on with"],
       rows: shown,
       order: `↓ Read the digits from the top down: .${digits}${

@@ -16,9 +16,7 @@ export function element(tag, text, className) {
 // and the sentence under the table are steps.
 function table(block, steps) {
   const box = element("div", undefined, "working-table");
-  const grid = box.appendChild(
-    element("table", undefined, block.heads[0] === "Step" ? "products" : ""),
-  );
+  const grid = box.appendChild(element("table", undefined, block.table));
   grid.appendChild(element("caption", block.caption));
   const head = grid.appendChild(element("thead")).appendChild(element("tr"));
   for (const text of block.heads) head.appendChild(element("th", text)).scope = "col";
