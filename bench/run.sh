@@ -285,20 +285,18 @@ report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 
 echo
 echo "8. The npm package one value a call, against bignumber.js and any-base (bench/package.json)"
 [ -d bench/node_modules ] || (cd bench && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+# Nanoseconds as microseconds, to $2 decimals.
+microseconds() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.*f", d, n / 1000 }'; }
 while read -r name tarvex_ns peer_ns call_ratio peer; do
   case $name in
   whole_16) report call_whole "$call_ratio" "median of 7 rounds of 100,000 calls: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   whole_16_anybase) echo "   against any-base: tarvex $tarvex_ns ns, any-base $peer_ns ns a call ($call_ratio)" ;;
   point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
-  working_point_3) report call_working_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
-    "the same; no peer gives a working" ;;
-  exercise) report call_exercise_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
-    "the same, the levels in turn" ;;
-  check_wrong) report call_check_us "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.1f", n / 1000 }')" \
-    "the same, every mistake tried" ;;
+  working_point_3) report call_working_us "$(microseconds "$tarvex_ns" 1)" "the same; no peer gives a working" ;;
+  exercise) report call_exercise_us "$(microseconds "$tarvex_ns" 1)" "the same, the levels in turn" ;;
+  check_wrong) report call_check_us "$(microseconds "$tarvex_ns" 1)" "the same, every mistake tried" ;;
   bits | as_signed | as_float32)
-    report "call_${name#as_}_us" \
-      "$(awk -v n="$tarvex_ns" 'BEGIN { printf "%.2f", n / 1000 }')" "the same, patterns over the whole range" ;;
+    report "call_${name#as_}_us" "$(microseconds "$tarvex_ns" 2)" "the same, patterns over the whole range" ;;
   esac
 done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7)
 

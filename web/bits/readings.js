@@ -55,10 +55,7 @@ const NIBBLES = Array.from({ length: 16 }, (_, n) => n.toString(2).padStart(4, "
 // The 32 bits, from bit 31 to bit 0, grouped by 4 (or 8; 0 for none).
 export function bits(u, options) {
   const value = checkedWhole(u, "bits()");
-  const group =
-    options === undefined
-      ? 4
-      : checkedGroup(checkedOptions(options, "bits()", ["group"]).group ?? 4, "bits()");
+  const group = checkedGroup(checkedOptions(options, "bits()", ["group"]).group ?? 4, "bits()");
   if (group === 4) {
     let out = NIBBLES[value >>> 28];
     for (let shift = 24; shift >= 0; shift -= 4)

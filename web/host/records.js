@@ -76,6 +76,10 @@ function repeating(value, repeats) {
   return `${value.slice(0, point + 1)}${after.slice(0, repeats.from - 1)}(${after.slice(repeats.from - 1, end)})`;
 }
 
+// The division of the value's whole part: its value is the whole number
+// the line converted, its rows the ladder, its digits the whole part's.
+export const valueDivision = (w) => w.divisions.find((d) => d.part === "value");
+
 // The records as objects: one for each result line, in order.
 export function parseWorking(text) {
   const workings = [];

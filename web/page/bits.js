@@ -3,6 +3,7 @@
 // three fields marked in them, and each reading as a sentence. The
 // output's own lines never change.
 import { asFixed, asFloat32, asSigned, bits, bytes, character } from "../bits/readings.js";
+import { valueDivision } from "../host/records.js";
 import { say } from "../words/say.js";
 import { element } from "./working.js";
 
@@ -73,7 +74,7 @@ export function showBits(box, working, line, fractionBits) {
     box.replaceChildren(element("p", say("bitsNotWhole", { line })));
     return;
   }
-  const u = working.divisions.find((d) => d.part === "value").value;
+  const u = valueDivision(working).value;
   const sentences = [];
   for (const [width, key] of [
     [8, "bitsSigned8"],

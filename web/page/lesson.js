@@ -10,6 +10,8 @@
 // table names what the table is: "reading", "division" or "products"; order
 // is the sentence under a table that says which way to read it.
 
+import { valueDivision } from "../host/records.js";
+
 const TWO_32 = 4294967296;
 const SUPERSCRIPTS = {
   "-": "⁻",
@@ -496,7 +498,7 @@ function checkFacts(w) {
   for (const c of after) top = top * BigInt(base) + BigInt(digitValue(c));
   const over = BigInt(base) ** BigInt(after.length);
   const answer = { n: BigInt(w.check.whole) * over + top, d: over };
-  const sum = BigInt(w.divisions.find((d) => d.part === "value").value);
+  const sum = BigInt(valueDivision(w).value);
   const exact = fraction ? (fraction.halved ?? fraction) : { numerator: 0, denominator: 1 };
   const den = BigInt(exact.denominator);
   const converted = { n: sum * den + BigInt(exact.numerator), d: den };

@@ -112,15 +112,21 @@ function updateWorking() {
     return;
   }
   const { words } = wordsOf(field.value);
-  let steps = null;
-  try {
-    steps = workingOf(words, resultLine - 1);
-  } catch (error) {
-    // Words that no command can be given, as one holding a NUL: the output
-    // says so, and there is no working. Any other fault is the page's own.
-    if (!isRefusal(error)) throw error;
-  }
+  const steps = workingOfLine(resultLine);
   showWorking(workingView, steps, resultLine - 1, steps && words[steps.argument]);
+}
+
+// The working of result line resultLine (from 1) of the command line, or
+// null when there is none. Words that no command can be given, as one
+// holding a NUL, have none: the output says so. Any other fault is the
+// page's own.
+function workingOfLine(resultLine) {
+  try {
+    return workingOf(wordsOf(field.value).words, resultLine - 1);
+  } catch (error) {
+    if (!isRefusal(error)) throw error;
+    return null;
+  }
 }
 
 // The 32 bits of the chosen line, worked out only while they are open.
@@ -139,13 +145,7 @@ function updateBits() {
     )
   )
     return;
-  let steps = null;
-  try {
-    steps = workingOf(wordsOf(field.value).words, line - 1);
-  } catch (error) {
-    if (!isRefusal(error)) throw error;
-  }
-  showBits(bitsView, steps, line, point);
+  showBits(bitsView, workingOfLine(line), line, point);
 }
 
 function showLine() {

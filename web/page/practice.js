@@ -5,6 +5,7 @@
 // which the page keeps in its link; nothing is stored.
 import { LEVELS } from "../practice/exercise.js";
 import { checkBy, checkStepsBy, exerciseBy } from "../practice/practice.js";
+import { valueDivision } from "../host/records.js";
 import { say } from "../words/say.js";
 import { lessonOf } from "./lesson.js";
 import { element, focusStep, lessonNodes } from "./working.js";
@@ -116,7 +117,7 @@ function startRows() {
     return;
   }
   const tables = [];
-  const ladder = w.divisions.find((d) => d.part === "value");
+  const ladder = valueDivision(w);
   if (ladder.value > 0)
     tables.push(
       rowsTable(

@@ -17,6 +17,7 @@ import {
   written,
   writtenValue,
 } from "./answer.js";
+import { valueDivision } from "../host/records.js";
 import { say } from "../words/say.js";
 
 // What the command converted into and wrote, from one line's working.
@@ -26,7 +27,7 @@ export function expectedOf(w, typed) {
   const body = w.value;
   const whole = body.split(/[.,]/)[0];
   const after = body.slice(whole.length + 1);
-  const wholePart = w.divisions.find((d) => d.part === "value").value;
+  const wholePart = valueDivision(w).value;
   const { fraction } = w;
   const value = fraction
     ? sum(ratio(wholePart), ratio(fraction.numerator, fraction.denominator))
@@ -48,6 +49,7 @@ export function expectedOf(w, typed) {
     after,
     value,
     fractionLine,
+    parts,
     fractionText,
     block: fraction?.repeats ? repeatBlock(w, value) : "",
     answer,
@@ -94,7 +96,7 @@ function divisionMistakes(e) {
 // The same of a fraction's parts: each part alone, and all of them reversed.
 function fractionPartMistakes(e) {
   if (e.base === 10 || !e.fractionLine) return [];
-  const parts = e.w.divisions.filter((d) => d.part !== "value").map((d) => d.digits);
+  const { parts } = e;
   const fractionOf = (changed) => {
     if (changed.some((x) => x === "")) return null;
     const [n, d] = changed.slice(-2).map((x) => wholeValue(x, e.base));

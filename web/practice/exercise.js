@@ -24,12 +24,12 @@ const wholePart = (random, most) => (random(2) === 0 ? 0 : 1 + random(most));
 // The digits of top/bottom in base, with where they repeat: whether they
 // end, or their repeat ends, within the digits the command shows.
 function showsWhole(top, bottom, base) {
-  const seen = new Map();
+  const seen = new Set();
   let rest = top % bottom;
+  // After i digits, a part of 0 ends them, and a part seen before ends the block.
   for (let i = 0; i <= PLACES; ++i) {
-    if (rest === 0) return true;
-    if (seen.has(rest)) return i <= PLACES;
-    seen.set(rest, i);
+    if (rest === 0 || seen.has(rest)) return true;
+    seen.add(rest);
     rest = (rest * base) % bottom;
   }
   return false;

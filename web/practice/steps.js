@@ -4,6 +4,7 @@
 // so that one slip is marked once and the rows after it are judged on the
 // numbers the learner had.
 import { digitValue, ratio, sameValue, written } from "./answer.js";
+import { valueDivision } from "../host/records.js";
 import { say } from "../words/say.js";
 
 // A whole number in base 10 as a row holds it, or null.
@@ -84,7 +85,8 @@ function multiplicationRow(row, expected, first, base) {
 // multiplication rows. Returns { rows: [{ ok, text }], firstWrong, finished }.
 export function checkRows(e, steps) {
   const { w, base } = e;
-  let dividend = BigInt(w.divisions.find((d) => d.part === "value").value);
+  const whole = BigInt(valueDivision(w).value);
+  let dividend = whole;
   let part = w.fraction ? ratio(w.fraction.numerator, w.fraction.denominator) : ratio(0n);
   let divisions = 0;
   let multiplications = 0;
@@ -105,10 +107,9 @@ export function checkRows(e, steps) {
     return checked;
   });
   const firstWrong = rows.findIndex((row) => !row.ok);
-  const divided = BigInt(w.divisions.find((d) => d.part === "value").value) < BigInt(base);
   const finished =
     firstWrong === -1 &&
-    (lastAnswer === 0n || (divisions === 0 && divided)) &&
+    (lastAnswer === 0n || (divisions === 0 && whole < BigInt(base))) &&
     (!w.fraction ||
       lastGoOn?.n === 0n ||
       multiplications >= e.places ||
