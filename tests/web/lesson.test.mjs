@@ -150,7 +150,7 @@ const TRUE_SENTENCES = [
     "*31 1/4294198425 =30",
     "Check: 0.00000052NINEOQFIOHPR8A49PBSH89R in base 30 is " +
       "0.0000000002328723316971548654042459623881… in base 10; the input was 0.0000000002328723316971548654042459623881… " +
-      "They first differ at the 46th decimal. The 31 digits shown are a little less, because the rest was cut off.",
+      "They first differ at decimal place 46. The 31 digits shown are a little less, because the rest was cut off.",
   ],
   [
     "4294965804+0/1",
@@ -426,7 +426,8 @@ function falseClaims(model, w, sentences) {
   const claim = (holds, what) => holds || faults.push(what);
   const answer = readBack(w.value, w.outputBase);
   const changed = model.typed === null || order(model.typed, model.converted) !== 0;
-  for (const s of sentences) {
+  // A number typed with a comma is worked with a comma: read as a point here.
+  for (const s of sentences.map((text) => text.replace(/(\d),(\d)/g, "$1.$2"))) {
     if (s === "The whole part is 0, so it is 0 in every base.")
       claim(model.field.whole === 0n || model.converted.n / model.converted.d === 0n, s);
     if (s === "The top of the fraction is 0, so it is 0 in every base.")
@@ -462,7 +463,7 @@ function falseClaims(model, w, sentences) {
       if (reference === null) continue; // a field's own minus: no typed value to compare
       const places = (against[1].split(".")[1] ?? "").replace("…", "").length;
       claim(against[1] === cutDecimal(reference, places), `${s}: the compared number's decimals`);
-      const apart = /They first differ at the (\d+)\w\w decimal/.exec(rest);
+      const apart = /They first differ at decimal place (\d+)/.exec(rest);
       if (apart)
         claim(
           Number(apart[1]) === firstDecimalApart(answer, reference) &&

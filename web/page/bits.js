@@ -67,7 +67,7 @@ function characterSentence(u) {
 // for the fixed-point reading.
 export function showBits(box, working, line, fractionBits) {
   if (!working) {
-    box.replaceChildren(element("p", say("bitsNoLine", { line })));
+    box.replaceChildren(element("p", say("noResultLine", { line })));
     return;
   }
   if (working.fraction) {

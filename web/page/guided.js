@@ -3,6 +3,7 @@
 // link holds. The boxes show the command line whenever they can, and are
 // visibly empty when they cannot: they never show what does not run.
 import { quoteWord, splitWords } from "../host/words.js";
+import { say } from "../words/say.js";
 import { asciiDigits } from "./scripts.js";
 
 const guided = {
@@ -17,19 +18,20 @@ const guided = {
 };
 
 // The To list: each label starts with its base, so that typing the number
-// selects it, and names the common bases.
-const NAME_OF_BASE = { 2: "binary", 8: "octal", 10: "decimal", 16: "hexadecimal" };
+// selects it, and names the common bases. Worded again when the language
+// changes, keeping what is chosen.
+const NAMED_BASES = [2, 8, 10, 16];
 const OUTPUTS = { common: ["=2", "=8", "=10", "=16"], all: ["=2-36"] };
-for (const [value, label] of [
-  ["common", "Common: 2, 8, 10 and 16"],
-  ["all", "All: 2 to 36"],
-])
-  guided.to.append(new Option(label, value));
-for (let base = 2; base <= 36; ++base)
-  guided.to.append(
-    new Option(NAME_OF_BASE[base] ? `${base}, ${NAME_OF_BASE[base]}` : String(base), String(base)),
-  );
-guided.to.value = "common";
+export function wordGuided() {
+  const chosen = guided.to.value || "common";
+  guided.to.replaceChildren(new Option(say("toCommon"), "common"), new Option(say("toAll"), "all"));
+  for (let base = 2; base <= 36; ++base)
+    guided.to.append(
+      new Option(NAMED_BASES.includes(base) ? say(`toBase${base}`) : String(base), String(base)),
+    );
+  guided.to.value = chosen;
+  noteSyntaxInNumber();
+}
 
 // Keys typed in the To list further apart than this start a new number.
 const TYPING_PAUSE_MS = 1000;
@@ -124,13 +126,10 @@ function noteSyntaxInNumber() {
   const baseAfter = words.length === 2 && /^\d+$/.test(words[0]) && validBase(words[1]);
   guided.numberNote.hidden = !word && !baseAfter;
   guided.numberNote.textContent = baseAfter
-    ? `“${words.join(" ")}” is two numbers here. To see ${words[0]} in base ${words[1]}, choose ` +
-      `${words[1]} in the To box.`
+    ? say("noteTwoNumbers", { typed: words.join(" "), number: words[0], base: words[1] })
     : !word
       ? ""
-      : word[0] === "*"
-        ? `${word} sets the places: write it in the command line, before the number.`
-        : `${word} is a base, not a number: choose it in the ${word[0] === "=" ? "To" : "From base"} box.`;
+      : say({ "*": "notePlaces", "=": "noteOutputBase", "#": "noteInputBase" }[word[0]], { word });
 }
 
 // Wires the row to the command line: typeLine(line) puts line in it as

@@ -2,6 +2,7 @@
 // or only messages, or dropped something: why, in plain words, and what to
 // write instead. Each kind of mistake is one row of HINTS.
 import { quoteWord } from "../host/words.js";
+import { say } from "../words/say.js";
 import { asciiDigits, fractionsTypedOut, scriptDigit } from "./scripts.js";
 
 const BASE_OF_NAME = {
@@ -49,7 +50,6 @@ function baseOfDigits(text) {
   return top + 1;
 }
 
-const quoted = (word) => `“${word}”`;
 // "=16 255": output bases, then numbers with none of their own.
 const outputBaseFirst = (line) =>
   line.groups.length > 1 &&
@@ -72,26 +72,25 @@ const HINTS = [
         const digit = [...text].map(scriptDigit).find(Boolean);
         if (digit)
           return [
-            `${quoted(text)} has the ${digit.script} digit ${digit.digit}: the command reads the ` +
-              `digits 0 to 9, so write ${asciiDigits(text)}.`,
+            say(`hintDigit${digit.script}`, {
+              word: text,
+              digit: digit.digit,
+              ascii: asciiDigits(text),
+            }),
           ];
         const typedOut = fractionsTypedOut(text);
-        return typedOut ? [`${quoted(text)} is written ${quoteWord(typedOut)} here.`] : [];
+        return typedOut ? [say("hintVulgar", { word: text, typed: quoteWord(typedOut) })] : [];
       })
       .join(" "),
   // "# 16 FF": the base is part of its "#".
   (line) =>
     line.words.some((word, at) => word === "#" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
-    "Write the input base with no space after “#”, as #16.",
+    say("hintHashSpace"),
   // "=16.5": the command reads the base's whole number and leaves the rest.
   (line) =>
     line.words
       .filter((word) => /^=\d+[^\d-]/.test(word))
-      .map(
-        (word) =>
-          `The command reads ${quoted(word)} as =${Number.parseInt(word.slice(1), 10)}: ` +
-          "a base is a whole number.",
-      )
+      .map((word) => say("hintBaseFraction", { word, base: Number.parseInt(word.slice(1), 10) }))
       .join(" "),
   // "0.7 base 8": the base goes in an "=".
   (line) =>
@@ -102,27 +101,23 @@ const HINTS = [
           : null,
       )
       .filter(Boolean)
-      .map((base) => `Write =${base} for base ${base}: leave out the word “base”.`)
+      .map((base) => say("hintBaseWord", { base }))
       .join(" "),
   // "=16 255": the output base comes after the number.
   (line) =>
     outputBaseFirst(line) &&
-    `The output base comes after the number: write ${line.groups[1].numbers.map((n) => n.text).join(" ")} ` +
-      `${line.groups[0].outputs.join(" ")}.`,
+    say("hintOutputFirst", {
+      line: [...line.groups[1].numbers.map((n) => n.text), ...line.groups[0].outputs].join(" "),
+    }),
   // "1/3/4", "1 1/2/3": one "/" to a fraction.
   (line) =>
     numbersOf(line)
       .filter(({ text }) => rejected(line, text) && /\/.*\//.test(text))
-      .map(({ text }) => `${quoted(text)} has more than one “/”: a fraction takes one.`)
+      .map(({ text }) => say("hintSlashes", { word: text }))
       .join(" "),
   // A pasted prompt.
-  (line) =>
-    line.dropped &&
-    `The page leaves out the leading “${line.dropped}”: the command line starts after it.`,
-  (line) =>
-    line.words.unclosedQuote &&
-    `A ${line.words.unclosedQuote} quote is not closed, so the rest of the line is one word: ` +
-      `close it with another ${line.words.unclosedQuote}.`,
+  (line) => line.dropped && say("hintPrompt", { prompt: line.dropped }),
+  (line) => line.words.unclosedQuote && say("hintQuote", { quote: line.words.unclosedQuote }),
   // "ff" in base 10: its digits belong to a larger base.
   (line) =>
     numbersOf(line)
@@ -138,94 +133,79 @@ const HINTS = [
       )
       .map(({ text, base }) => {
         const digits = baseOfDigits(text);
-        const needed = digits <= 10 ? 10 : 16;
         // A word such as "hello" is no number in any base a learner meets.
-        if (digits > 16)
-          return (
-            `${quoted(text)} is not a number in base ${base}. Letters are digits only in ` +
-            "bigger bases, as F is 15 in base 16."
-          );
-        return (
-          `${quoted(text)} is not a base-${base} number: write #${needed} before it, ` +
-          `or set From base to ${needed}.`
-        );
+        if (digits > 16) return say("hintNotInBase", { word: text, base });
+        return say("hintLargerBase", { word: text, base, needed: digits <= 10 ? 10 : 16 });
       })
       .join(" "),
   // "0xFF", "0b1010", "0o17": the prefix says the base, which the command takes from #.
   (line) =>
     numbersOf(line)
       .filter(({ text }) => rejected(line, text) && /^[+-]?0[xbo]./i.test(text))
-      .map(({ text }) => {
-        const base = PREFIXES[text.replace(/^[+-]/, "")[1].toLowerCase()];
-        const digits = text.replace(/^([+-]?)0[xbo]/i, "$1");
-        return (
-          `${quoted(text)}: the base comes before the number here. Write #${base} ${digits}, ` +
-          `or ${digits} with From base ${base}.`
-        );
-      })
+      .map(({ text }) =>
+        say("hintPrefix", {
+          word: text,
+          base: PREFIXES[text.replace(/^[+-]/, "")[1].toLowerCase()],
+          digits: text.replace(/^([+-]?)0[xbo]/i, "$1"),
+        }),
+      )
       .join(" "),
   // Base names, bare or after "=": "hex", "=hex", "in binary".
   (line) =>
     line.words
       .filter((word) => word.replace(/^=/, "").toLowerCase() in BASE_OF_NAME)
-      .map(
-        (word) =>
-          `${quoted(word)} is written =${BASE_OF_NAME[word.replace(/^=/, "").toLowerCase()]} ` +
-          "here: an output base starts with “=” and names the base by its number.",
+      .map((word) =>
+        say("hintBaseName", { word, base: BASE_OF_NAME[word.replace(/^=/, "").toLowerCase()] }),
       )
       .join(" "),
   (line) =>
     line.words
       .filter((word) => LINK_WORDS.includes(word.toLowerCase()))
-      .map(
-        (word) => `Leave out ${quoted(word)}: the output base alone says where to, as in 255 =16.`,
-      )
+      .map((word) => say("hintLinkWord", { word }))
       .join(" "),
   // "255 = 16": the "=" stands alone; "255=16": nothing before it.
   (line) =>
     line.words.some((word, at) => word === "=" && /^\d+$/.test(line.words[at + 1] ?? "")) &&
-    "Write the output base with no space after “=”, as =16.",
+    say("hintEqualsSpace"),
   (line) =>
     line.words
       .filter(
         (word) =>
           rejected(line, word) && /^[^=#*]/.test(word) && /\S=\d/.test(word) && !/\s=/.test(word),
       )
-      .map((word) => `Put a space before “=” in ${quoted(word)}: ${word.replace("=", " =")}.`)
+      .map((word) => say("hintSpaceBefore", { word, fixed: word.replace("=", " =") }))
       .join(" "),
   // "14 8/13": a whole number, then a fraction, is two numbers unless quoted.
   (line) =>
     line.groups
       .flatMap((group) => group.numbers.slice(1).map((n, i) => [group.numbers[i].text, n.text]))
       .filter(([whole, fraction]) => /^\d+$/.test(whole) && /^\d+\/\d+$/.test(fraction))
-      .map(
-        ([whole, fraction]) =>
-          `“${whole} ${fraction}” is two numbers here, ${whole} and ${fraction}. For ` +
-          `the mixed number, put it in quotes: '${whole} ${fraction}'.`,
-      )
+      .map(([whole, fraction]) => say("hintMixed", { whole, fraction }))
       .join(" "),
   // "=2,8,16": one base to each "=".
   (line) =>
     line.words
       .filter((word) => /^=\d+([,;]\d+)+$/.test(word))
-      .map(
-        (word) =>
-          `One base per “=”: write ${word
+      .map((word) =>
+        say("hintOneBase", {
+          bases: word
             .slice(1)
             .split(/[,;]/)
             .map((b) => `=${b}`)
-            .join(" ")}.`,
+            .join(" "),
+        }),
       )
       .join(" "),
   // "1,000" and "1 000 000": thousands written apart.
   (line) =>
     numbersOf(line)
       .filter(({ text }) => /^\d{1,3}(,\d{3})+$/.test(text))
-      .map(
-        ({ text }) =>
-          `A comma is a point here, so ${quoted(text)} is ${text.replace(",", ".")}` +
-          `${/^\d+,\d+$/.test(text) ? "" : ", which is no number"}. If you meant ` +
-          `${text.replaceAll(",", "")}, write it with no comma.`,
+      .map(({ text }) =>
+        say(/^\d+,\d+$/.test(text) ? "hintThousands" : "hintThousandsNoNumber", {
+          word: text,
+          point: text.replace(",", "."),
+          plain: text.replaceAll(",", ""),
+        }),
       )
       .join(" "),
   (line) =>
@@ -239,20 +219,19 @@ const HINTS = [
         let end = start + 1;
         while (/^\d{3}$/.test(texts[end] ?? "")) ++end;
         const typed = texts.slice(start, end);
-        return (
-          `“${typed.join(" ")}” is ${typed.length} numbers here. If you meant ${typed.join("")}, write it ` +
-          "with no spaces."
-        );
+        return say("hintSpaced", {
+          typed: typed.join(" "),
+          count: typed.length,
+          joined: typed.join(""),
+        });
       })
       .join(" "),
   // "#hex": an input base is its number.
   (line) =>
     line.words
       .filter((word) => /^#./.test(word) && !/^#\d+$/.test(word))
-      .map(
-        (word) =>
-          `Write #${BASE_OF_NAME[word.slice(1).toLowerCase()] ?? 16}, not ${word}: the input base is a ` +
-          "number from 2 to 36.",
+      .map((word) =>
+        say("hintHashName", { word, base: BASE_OF_NAME[word.slice(1).toLowerCase()] ?? 16 }),
       )
       .join(" "),
   // "=1", "=37", "#40": no such base.
@@ -264,35 +243,32 @@ const HINTS = [
           .slice(1)
           .split("-")
           .some((b) => Number(b) < 2 || Number(b) > 36),
-    ) && "Bases run from 2 to 36.",
+    ) && say("hintBaseRange"),
   // "1/0", "99999999999", "3.5.1": no value, too big, two points.
   (line) =>
     numbersOf(line)
       .filter(({ text }) => rejected(line, text) && /\/\s*[-+]?0+$/.test(text))
-      .map(({ text }) => `${quoted(text)}: a denominator cannot be 0.`)
+      .map(({ text }) => say("hintZeroBottom", { word: text }))
       .join(" "),
-  (line) =>
-    [...line.ran.tooBig]
-      .map((text) => `${quoted(text)} is too big: the largest number is 4294967295.`)
-      .join(" "),
+  (line) => [...line.ran.tooBig].map((text) => say("hintTooBig", { word: text })).join(" "),
   (line) =>
     numbersOf(line)
       .filter(
         ({ text }) =>
           rejected(line, text) && /[.,].*[.,]/.test(text) && !/^\d{1,3}(,\d{3})+$/.test(text),
       )
-      .map(({ text }) => `${quoted(text)} has more than one point: a number takes one.`)
+      .map(({ text }) => say("hintTwoPoints", { word: text }))
       .join(" "),
   // "*0", "5 *3": places from 1 to 31, before the numbers.
   (line) =>
     line.words
       .map((word, at) => {
         if (!/^\*/.test(word)) return "";
-        if (at > 0) return `*places comes first, before the numbers, as in ${word} 3.14159 =2.`;
+        if (at > 0) return say("hintPlacesFirst", { word });
         const places = Number(word.slice(1));
         return Number.isInteger(places) && places >= 1 && places <= 31
           ? ""
-          : "*places takes 1 to 31 digits after the point, as *5.";
+          : say("hintPlacesRange");
       })
       .filter(Boolean)
       .join(" "),
@@ -300,11 +276,7 @@ const HINTS = [
   (line) =>
     numbersOf(line)
       .filter(({ text }) => rejected(line, text) && /^\d+(\.\d*)?e[+-]?\d+$/i.test(text))
-      .map(
-        ({ text }) =>
-          `${quoted(text)} has an exponent, which the command does not read: ` +
-          `write the number out, as ${Number(text)}.`,
-      )
+      .map(({ text }) => say("hintExponent", { word: text, number: Number(text) }))
       .join(" "),
   // An input base or output bases without a number.
   (line) =>
@@ -314,8 +286,8 @@ const HINTS = [
       .filter((group) => group.numbers.length === 0)
       .map((group) =>
         group.outputs.length > 0
-          ? "Write a number before the output base, as in 255 =16."
-          : `Write a number after #${group.inputBase}, as in #16 FF =10.`,
+          ? say("hintNumberFirst")
+          : say("hintNumberAfter", { base: group.inputBase }),
       )[0],
   // Numbers, no output base and no fraction: they went to their own base.
   (line) =>
@@ -324,7 +296,7 @@ const HINTS = [
     !line.ran.messages &&
     line.ran.status === 0 &&
     line.groups.some((group) => group.numbers.length > 0 && group.outputs.length === 0) &&
-    "Add an output base, such as =16, to see the number in that base.",
+    say("hintAddOutput"),
   // "255 =10", "#16 FF =16": the same base in and out.
   (line) =>
     !line.ran.printed &&
@@ -337,15 +309,13 @@ const HINTS = [
           group.outputs.length === 1 &&
           Number.parseInt(group.outputs[0].slice(1), 10) === group.inputBase,
       )
-      .map(
-        (group) =>
-          `The number is in base ${group.inputBase} already: choose another output ` +
-          `base, such as =${group.inputBase === 16 ? 10 : 16}.`,
+      .map((group) =>
+        say("hintSameBase", { base: group.inputBase, other: group.inputBase === 16 ? 10 : 16 }),
       )[0],
   // "-5": the minus is dropped, and the line says so only by its absence.
   (line) =>
     numbersOf(line).some(({ text }) => /^-[^-]/.test(text) && !rejected(line, text)) &&
-    "The minus sign is dropped: the command converts the number without it.",
+    say("hintMinus"),
 ];
 
 // The hints for a line, joined, or null when there is nothing to say.

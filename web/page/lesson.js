@@ -11,6 +11,7 @@
 // is the sentence under a table that says which way to read it.
 
 import { valueDivision } from "../host/records.js";
+import { say } from "../words/say.js";
 
 const TWO_32 = 4294967296;
 const SUPERSCRIPTS = {
@@ -27,15 +28,17 @@ const SUPERSCRIPTS = {
   9: "⁹",
 };
 const power = (base, exponent) => base + String(exponent).replace(/[-\d]/g, (c) => SUPERSCRIPTS[c]);
-const plural = (count, word) => `${count} ${word}${count === 1 ? "" : "s"}`;
 const digitValue = (c) => parseInt(c, 36);
-// A sentence's last word, with its full stop unless it ends in "…".
-const stop = (text) => (text.endsWith("…") ? text : `${text}.`);
 
 // The decimals a value in base 10 is written with, as the command's own
 // default places: a fraction whose decimals end within them is shown as
 // decimals, any other is cut there.
 const DECIMALS_SHOWN = 9;
+
+// The point the working writes: the comma when the number was typed with
+// one, as the command's own line writes it; set by lessonOf for the
+// lesson it words.
+let point = ".";
 
 // n / d in decimal, cut after at most places digits: its text, with "…"
 // when digits were cut, and whether it is exact. BigInt, since the terms
@@ -49,7 +52,7 @@ export function decimal(n, d, places = DECIMALS_SHOWN) {
     rest %= den;
   }
   return {
-    text: `${whole}${digits ? `.${digits}` : ""}${rest === 0n ? "" : "…"}`,
+    text: `${whole}${digits ? `${point}${digits}` : ""}${rest === 0n ? "" : "…"}`,
     exact: rest === 0n,
   };
 }
@@ -78,23 +81,22 @@ function amount(n, d, decimals) {
 // A field typed with its own minus sign, which the command took as 2^32
 // less its digits.
 function ownMinusSentence({ part, digits }, base) {
-  const typed = `-${digits.toString(base).toUpperCase()}`;
-  return (
-    `You typed ${typed}${part === "point" ? " after the point" : ""}. A minus sign inside a number is not ` +
-    `a minus here: the command takes ${power(2, 32)} − ${typed.slice(1)}${base === 10 ? "" : ` (in base ${base})`}, ` +
-    `which is ${TWO_32 - digits}.`
-  );
+  const key = `ownMinus${part === "point" ? "Point" : ""}${base === 10 ? "" : "Base"}`;
+  const typed = digits.toString(base).toUpperCase();
+  return say(key, {
+    typed: `-${typed}`,
+    power: power(2, 32),
+    digits: typed,
+    base,
+    value: TWO_32 - digits,
+  });
 }
 
 function readingBlocks(w, typed) {
   const blocks = [];
   const base = w.inputBase;
   // The reader drops a minus sign that starts the number.
-  if (typed?.startsWith("-"))
-    blocks.push({
-      kind: "p",
-      text: "The minus sign at the start is dropped: the command converts the number without it.",
-    });
+  if (typed?.startsWith("-")) blocks.push({ kind: "p", text: say("minusDropped") });
   for (const minus of w.minus) blocks.push({ kind: "p", text: ownMinusSentence(minus, base) });
   for (const { part, value, digits } of w.reading) {
     if (part === "point") blocks.push(...pointReading(w, value, digits));
@@ -103,31 +105,30 @@ function readingBlocks(w, typed) {
   return blocks;
 }
 
-const NAMES = {
-  whole: "the whole part",
-  units: "the number added",
-  numerator: "the top of the fraction",
-  denominator: "the bottom of the fraction",
+// The part a sentence is about, as its key ends: each language words
+// each part in its own sentence.
+const PART = {
+  whole: "Whole",
+  units: "Units",
+  numerator: "Top",
+  denominator: "Bottom",
+  value: "Whole",
 };
+
+// The heads of the reading table and the sum under it.
+const readingHeads = () => [say("headDigit"), say("headPlace"), say("headWorth")];
 
 function wholeReading(w, part, value, digits) {
   const base = w.inputBase;
   const written = digits.map((d) => d.digit).join("");
   if (digits.length === 1)
-    return [
-      {
-        kind: "p",
-        text:
-          `${NAMES[part][0].toUpperCase()}${NAMES[part].slice(1)} is ${written} in ` +
-          `base ${base}, which is ${value} in base 10.`,
-      },
-    ];
+    return [{ kind: "p", text: say(`readOne${PART[part]}`, { written, base, value }) }];
   return [
     {
       kind: "table",
-      caption: `Read ${NAMES[part]}, ${written}, from base ${base} into base 10: each digit times its place value.`,
+      caption: say(`readCaption${PART[part]}`, { written, base }),
       table: "reading",
-      heads: ["Digit", "Place value", "Worth"],
+      heads: readingHeads(),
       rows: [
         ...digits.map((d) => ({
           cells: [
@@ -136,9 +137,9 @@ function wholeReading(w, part, value, digits) {
             `${d.value} × ${base ** d.power} = ${d.term}`,
           ],
         })),
-        { cells: ["Add", "", String(value)] },
+        { cells: [say("add"), "", String(value)] },
       ],
-      order: `So ${written} in base ${base} is ${value} in base 10.`,
+      order: say("readWholeOrder", { written, base, value }),
     },
   ];
 }
@@ -149,9 +150,9 @@ function wholeReading(w, part, value, digits) {
 function inDecimals(w, worth) {
   if (readingGivesDecimals(w)) {
     const after = w.value.split(/[.,]/)[1] ?? "";
-    return ` = 0.${after}${w.fraction?.cut ? "…" : ""}`;
+    return `0${point}${after}${w.fraction?.cut ? "…" : ""}`;
   }
-  return worth.exact ? ` = ${worth.text}` : "";
+  return worth.exact ? worth.text : null;
 }
 
 // The digits after the point: each digit over its place, then the sum.
@@ -163,24 +164,20 @@ function pointReading(w, value, digits) {
     return [
       {
         kind: "p",
-        text:
-          `The ${plural(places, "character")} after the point make ` +
-          `${power(base, places)} = ${over} the bottom of the fraction, so that part is ${value}/${over}.`,
+        text: say("pointTooLong", { count: places, power: power(base, places), over, value }),
       },
     ];
   }
   if (base === 10) return []; // read as typed
   const shown = digits.slice(digits.length - places);
-  const written = shown.map((d) => d.digit).join("");
-  const worth = decimal(value, over, 12);
+  const written = `${point}${shown.map((d) => d.digit).join("")}`;
+  const decimals = inDecimals(w, decimal(value, over, 12));
   return [
     {
       kind: "table",
-      caption:
-        `Read the digits after the point, .${written}, from base ${base} into base 10: each digit ` +
-        "over its place value.",
+      caption: say("readPointCaption", { written, base }),
       table: "reading",
-      heads: ["Digit", "Place value", "Worth"],
+      heads: readingHeads(),
       rows: [
         ...shown.map((d, i) => ({
           cells: [
@@ -189,19 +186,17 @@ function pointReading(w, value, digits) {
             `${d.value}/${base ** (i + 1)}`,
           ],
         })),
-        { cells: ["Add", "", `${value}/${over}`] },
+        { cells: [say("add"), "", `${value}/${over}`] },
       ],
-      order: `So .${written} in base ${base} is ${value}/${over}${inDecimals(w, worth)} in base 10.`,
+      order: say(decimals === null ? "readPointOrder" : "readPointOrderDecimals", {
+        written,
+        base,
+        fraction: `${value}/${over}`,
+        decimals,
+      }),
     },
   ];
 }
-
-const DIVIDED = {
-  whole: "the whole part",
-  numerator: "the top of the fraction",
-  denominator: "the bottom of the fraction",
-  value: "the whole part",
-};
 
 // Each division into the output base: of the fraction's parts as read, or,
 // with ofValue, of the whole part of the value.
@@ -212,43 +207,32 @@ function divisionBlocks(w, ofValue) {
   for (const { part, value, rows, digits } of w.divisions.filter(
     (d) => (d.part === "value") === ofValue,
   )) {
-    const name = DIVIDED[part];
+    const name = PART[part];
     if (part === "value" && (whole?.value === value || (value === 0 && w.divisions.length > 1)))
       continue;
     if (value === 0) {
-      blocks.push({
-        kind: "p",
-        text: `${name[0].toUpperCase()}${name.slice(1)} is 0, so it is 0 in every base.`,
-      });
+      blocks.push({ kind: "p", text: say(`partZero${name}`) });
     } else if (base === 10) {
     } else if (value < base) {
-      blocks.push({
-        kind: "p",
-        text:
-          `${name[0].toUpperCase()}${name.slice(1)}, ${value}, is less than ` +
-          `${base}, so it is one digit in base ${base}: ${digits}${/[A-Z]/.test(digits) ? `, the digit for ${value}` : ""}.`,
-      });
+      const letter = /[A-Z]/.test(digits) ? "Letter" : "";
+      blocks.push({ kind: "p", text: say(`oneDigit${letter}${name}`, { value, base, digits }) });
     } else {
       blocks.push({
         kind: "table",
-        caption: `Change ${name}, ${value}, into base ${base}: divide by ${base} again and again.`,
+        caption: say(`divideCaption${name}`, { value, base }),
         table: "division",
-        heads: ["Divide", "Answer", "Remainder", "Digit"],
+        heads: [say("headDivide"), say("headAnswer"), say("headRemainder"), say("headDigit")],
         rows: rows.map((r, i) => ({
           cells: [
-            `${r.dividend} ÷ ${base}`,
+            say("divideCell", { dividend: r.dividend, base }),
             String(r.quotient),
             String(r.remainder),
             `${r.digit} (${power(base, i)})`,
           ],
         })),
-        order: `↑ Read the remainders from the bottom up: ${value} is ${digits} in base ${base}.`,
+        order: say("divideOrder", { value, digits, base }),
       });
-      if (/[A-Z]/.test(digits))
-        blocks.push({
-          kind: "p",
-          text: `In base ${base}, the digits after 9 are letters: A is 10, B is 11, and so on.`,
-        });
+      if (/[A-Z]/.test(digits)) blocks.push({ kind: "p", text: say("lettersAfterNine", { base }) });
     }
   }
   return blocks;
@@ -264,42 +248,35 @@ function carryBlocks(w, typed) {
   if (!carry) return [];
   const { numerator, denominator, units, rest, whole, sum } = carry;
   const wraps = whole + units !== sum;
-  const total = wraps
-    ? `${whole} + ${units} = ${whole + units}. That is too big: the command keeps whole numbers below ` +
-      `${power(2, 32)} = ${TWO_32}, so it takes off ${TWO_32} and goes on with ${sum}.`
-    : `${whole} + ${units} = ${sum}.`;
+  const plain = whole + units;
+  const holes = { whole, units, plain, sum, power: power(2, 32), two32: TWO_32 };
+  const total = say(wraps ? "sumWraps" : "sumTotal", holes);
   if (denominator === 1 && !isFraction(w))
     return [
-      { kind: "p", text: `The number is a sum${typed ? ` (${typed.trim()})` : ""}: ${total}` },
+      {
+        kind: "p",
+        text: say(typed ? "sumTyped" : "sumUntyped", { typed: typed?.trim(), total }),
+      },
     ];
   if (denominator === 1) {
     return [
       {
         kind: "p",
-        text:
-          `${numerator}/1 = ${units}, so the whole part is ` +
-          `${whole || wraps ? total : `${units}.`}`,
+        text: say(whole || wraps ? "overOneTotal" : "overOne", { numerator, units, total }),
       },
     ];
   }
   const fraction = `${numerator}/${denominator}`;
-  const left = rest
-    ? `, and ${amount(rest, denominator, shortDecimals(denominator))} is left after the point`
-    : "";
-  const split =
-    rest === 0
-      ? `${numerator} ÷ ${denominator} = ${units}, so ${fraction} = ${units}.`
-      : `${numerator} ÷ ${denominator} = ${units} remainder ${rest}, so ${fraction} = ${units} ${rest}/${denominator}.`;
-  const wholePart =
-    whole || wraps
-      ? `The whole part is ${total.slice(0, -1)}${left}.`
-      : `The whole part is ${units}${left}.`;
-  return [
-    {
-      kind: "p",
-      text: `${fraction} is ${rest === 0 && units === 1 ? "exactly" : "more than"} 1: ${split} ${wholePart}`,
-    },
-  ];
+  const split = say(rest !== 0 ? "splitRest" : units === 1 ? "splitExact" : "splitWhole", {
+    fraction,
+    numerator,
+    denominator,
+    units,
+    rest,
+  });
+  const left = rest ? amount(rest, denominator, shortDecimals(denominator)) : null;
+  const wholeKey = `wholePart${wraps ? "Wraps" : whole ? "Sum" : ""}${left === null ? "" : "Left"}`;
+  return [{ kind: "p", text: `${split} ${say(wholeKey, { ...holes, left })}` }];
 }
 
 // The halving rule: while the top of the fraction is at or past the
@@ -311,29 +288,21 @@ function halvingBlocks(w) {
   const limit = Math.floor((TWO_32 - 1) / w.outputBase);
   const top = Math.floor(halved.numerator / 2 ** halved.times);
   const bottom = Math.floor(halved.denominator / 2 ** halved.times);
+  const fraction = `${numerator}/${denominator}`;
   const blocks = [
     {
       kind: "p",
-      text:
-        `The command has a rule for big fractions. While the top is ` +
-        `${limit} or more (4294967295 ÷ ${w.outputBase}, rounded down), it halves the top and the bottom and ` +
-        `drops any half. Here it halved ${plural(halved.times, "time")}: ${halved.numerator}/` +
-        `${halved.denominator} became ${top}/${bottom}.`,
+      text: say("halving", {
+        limit,
+        base: w.outputBase,
+        count: halved.times,
+        before: `${halved.numerator}/${halved.denominator}`,
+        after: `${top}/${bottom}`,
+      }),
     },
   ];
-  if (top === bottom)
-    blocks.push({
-      kind: "p",
-      text:
-        `Now the top and the bottom are the same, so it takes 1 off the top: ` +
-        `${numerator}/${denominator}.`,
-    });
-  blocks.push({
-    kind: "p",
-    text:
-      `The digits come from ${numerator}/${denominator}, so they can be a ` +
-      "little off from the exact ones.",
-  });
+  if (top === bottom) blocks.push({ kind: "p", text: say("halvedEqual", { fraction }) });
+  blocks.push({ kind: "p", text: say("halvedDigits", { fraction }) });
   return blocks;
 }
 
@@ -364,9 +333,13 @@ function multiplicationBlocks(w) {
   const row = (r, i, note) => ({
     cells: [
       String(i + 1),
-      `${amount(r.remainder, d, decimals)} × ${base} = ${productText(r.product, d, decimals)}`,
+      say("multiplyCell", {
+        part: amount(r.remainder, d, decimals),
+        base,
+        product: productText(r.product, d, decimals),
+      }),
       `${r.digit} (${power(base, -(i + 1))})`,
-      r.next ? amount(r.next, d, decimals) : "0, stop",
+      r.next ? amount(r.next, d, decimals) : say("goOnStop"),
     ],
     note,
     mark: i + 1 === repeats?.from || i + 1 === again,
@@ -376,74 +349,79 @@ function multiplicationBlocks(w) {
       r,
       i,
       i + 1 === repeats?.from
-        ? `The repeat starts with the digit ${r.digit} of step ${i + 1}.`
+        ? say("repeatStarts", { digit: r.digit, step: i + 1 })
         : i + 1 === again
-          ? `We are back to ${amount(r.remainder, d, decimals)}, as in step ${repeats.from}: ` +
-            "from here the same digits come again."
+          ? say("backTo", { part: amount(r.remainder, d, decimals), step: repeats.from })
           : "",
     ),
   );
-  if (cut)
-    shown.push(
-      row(
-        cut,
-        rows.length,
-        `The answer stops at ${plural(places, "digit")} after the point, ` +
-          "so this digit is left out. The answer is not rounded up.",
-      ),
-    );
-  const digits = rows.map((r) => r.digit).join("");
+  if (cut) shown.push(row(cut, rows.length, say("cutRow", { count: places })));
+  const digits = `${point}${rows.map((r) => r.digit).join("")}`;
+  const asDecimals = decimals && isFraction(w);
   return [
     {
       kind: "table",
-      caption:
-        `After the point: ${decimals && isFraction(w) ? `${numerator}/${d} = ${amount(numerator, d, true)}. Change that` : `change ${amount(numerator, d, decimals)}`} ` +
-        `into base ${base}. Multiply by ${base} again and again. The whole part of each answer is the next digit.`,
+      caption: say(asDecimals ? "productsCaptionFraction" : "productsCaption", {
+        fraction: `${numerator}/${d}`,
+        part: amount(numerator, d, asDecimals || decimals),
+        base,
+      }),
       table: "products",
-      heads: ["Step", "Multiply", "Digit", "Go on with"],
+      heads: [say("headStep"), say("headMultiply"), say("headDigit"), say("headGoOn")],
       rows: shown,
-      order: `↓ Read the digits from the top down: .${digits}${
-        ends !== null && ends <= places ? ". The part left is 0, so the digits end here." : "."
-      }`,
+      order: say(ends !== null && ends <= places ? "productsOrderEnds" : "productsOrder", {
+        digits,
+      }),
     },
   ];
 }
 
 // The answer, with its repeat in brackets when the whole repeat is shown.
+// Its sentences, each whole, follow one another.
 function answerBlocks(w, typed) {
   const { fraction, value, outputBase: base, inputBase } = w;
-  const from = `${typed?.trim() || "The number"} in base ${inputBase}`;
+  const number = typed?.trim();
+  const answer = (written) =>
+    say(number ? "answerIs" : "answerIsUntyped", {
+      number,
+      from: inputBase,
+      value: written,
+      to: base,
+    });
   const fractionText =
     w.divisions.some((d) => d.part === "numerator") && inputBase !== base
       ? w.divisions.filter((d) => d.part !== "value").map((d) => d.digits)
       : null;
   const asFraction = fractionText
-    ? ` As a fraction it is ${fractionText.length === 3 ? `${fractionText[0]} ` : ""}` +
-      `${fractionText.at(-2)}/${fractionText.at(-1)} in base ${base}.`
-    : "";
+    ? [
+        say("asFraction", {
+          fraction:
+            `${fractionText.length === 3 ? `${fractionText[0]} ` : ""}` +
+            `${fractionText.at(-2)}/${fractionText.at(-1)}`,
+          base,
+        }),
+      ]
+    : [];
+  const sentences = (...texts) => [{ kind: "answer", text: texts.join(" ") }];
   if (!fraction?.repeats) {
     const more =
       fraction?.ends > w.places
-        ? ` The digits would end after ${plural(fraction.ends, "digit")}, but only ${w.places} are shown.` +
-          morePlaces(fraction.ends)
-        : "";
-    return [{ kind: "answer", text: `${from} = ${value} in base ${base}.${asFraction}${more}` }];
+        ? [say("wouldEnd", { ends: fraction.ends, count: w.places }), morePlaces(fraction.ends)]
+        : [];
+    return sentences(answer(value), ...asFraction, ...more);
   }
   const { from: start, length } = fraction.repeats;
   const [whole, after] = value.split(/[.,]/);
-  const point = value[whole.length];
+  const pointMark = value[whole.length];
   const needed = start - 1 + length;
   if (length > REPEAT_WRITTEN_AT_MOST) {
     // Longer than any places setting shows, too.
-    return [
-      {
-        kind: "answer",
-        text:
-          `${from} = ${value}… in base ${base}.${asFraction} The digits repeat in ` +
-          `a block of ${plural(length, "digit")}, from digit ${start} on. That block is longer ` +
-          `than the ${plural(after.length, "digit")} shown.`,
-      },
-    ];
+    return sentences(
+      answer(`${value}…`),
+      ...asFraction,
+      say("repeatBlock", { count: length, start }),
+      say("blockLonger", { count: after.length }),
+    );
   }
   // The whole repeat, with digits past those shown worked out as the rows are.
   const digits = needed > after.length ? fractionDigits(fraction, base, needed) : after;
@@ -451,16 +429,14 @@ function answerBlocks(w, typed) {
   const block = digits.slice(start - 1, needed);
   const cutShort =
     needed > after.length
-      ? ` The ${plural(after.length, "digit")} shown stop before the block ends.${morePlaces(needed)}`
-      : "";
-  return [
-    {
-      kind: "answer",
-      text:
-        `${from} = ${whole}${point}${before}(${block}) in base ${base}. ` +
-        `The digits in brackets, ${block}, repeat forever.${asFraction}${cutShort}`,
-    },
-  ];
+      ? [say("shownStopShort", { count: after.length }), morePlaces(needed)]
+      : [];
+  return sentences(
+    answer(`${whole}${pointMark}${before}(${block})`),
+    say("repeatForever", { block }),
+    ...asFraction,
+    ...cutShort,
+  );
 }
 
 // The longest repeating block the answer writes out whole, in brackets.
@@ -483,9 +459,7 @@ const DIGIT_CHARS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // How to see count digits after the point, or as many as the command shows.
 const MOST_PLACES = 31;
 const morePlaces = (count) =>
-  count <= MOST_PLACES
-    ? ` To see ${count === 1 ? "it" : `all ${count}`}, start the command line with *${count}.`
-    : ` To see ${MOST_PLACES} of them, the most there can be, start the command line with *${MOST_PLACES}.`;
+  count <= MOST_PLACES ? say("seeMore", { count }) : say("seeMost", { most: MOST_PLACES });
 
 // What the check compares, in exact fractions: the answer's digits read
 // back, and the number the command converted, which is the number as
@@ -533,71 +507,54 @@ function firstDifference(a, b) {
   }
 }
 
-const ORDINAL_ENDINGS = { one: "st", two: "nd", few: "rd", other: "th" };
-const ordinalRules = new Intl.PluralRules("en", { type: "ordinal" });
-const ordinal = (n) => `${n}${ORDINAL_ENDINGS[ordinalRules.select(n)]}`;
-
 // The answer's digits read back into base 10, beside what was converted.
+// The sentence's key says what is compared: "Ten" when the answer is in
+// base 10 already, and so needs no reading back.
 function checkBlocks(w, typed) {
   const { value, outputBase: base, inputBase } = w;
   const facts = checkFacts(w);
   const differ = firstDifference(facts.answer, facts.converted);
   // Enough decimals for the two to differ where they do, up to the most.
   const places = Math.min(Math.max(DECIMALS_SHOWN, differ ?? 0), CHECK_DECIMALS);
-  const back = decimal(facts.answer.n, facts.answer.d, places);
-  const converted = decimal(facts.converted.n, facts.converted.d, places);
-  const checked =
-    base === 10
-      ? `Check: the answer is ${back.text}`
-      : `Check: ${value} in base ${base} is ${back.text} in base 10`;
+  const back = decimal(facts.answer.n, facts.answer.d, places).text;
+  const converted = decimal(facts.converted.n, facts.converted.d, places).text;
+  const ten = base === 10 ? "Ten" : "";
+  const number = typed?.trim();
+  const holes = { value, base, back, converted, number, from: inputBase };
+  const check = (key) => [{ kind: "p", text: say(`${key}${ten}`, holes) }];
+  if (facts.compared === "same") {
+    if (facts.carryWraps) return check("checkWrap");
+    if (facts.changed) return check("checkTook");
+    if (inputBase === 10) return check("checkSame");
+    return check(`${base === 10 ? "checkValueOf" : "checkSoIs"}${number ? "" : "Untyped"}`);
+  }
+  const was = say(`${facts.changed ? "checkWent" : "checkInput"}${ten}`, holes);
+  const apart = differ > CHECK_DECIMALS ? [say("firstDiffer", { place: differ })] : [];
   // What the answer is checked against: the number as typed, or the one
   // the command went on with when it changed the number.
-  const against = facts.changed ? "what the command went on with" : "the input";
-  if (facts.compared === "same") {
-    if (facts.carryWraps)
-      return [
-        {
-          kind: "p",
-          text: `${checked}. That is ${converted.text}, what the command went on with after the wrap.`,
-        },
-      ];
-    if (facts.changed)
-      return [{ kind: "p", text: `${checked}, the number the command took, as above.` }];
-    if (inputBase === 10) return [{ kind: "p", text: `${checked}, the same as the input.` }];
-    const typedIn = typed?.trim()
-      ? `${typed.trim()} in base ${inputBase}`
-      : `the input in base ${inputBase}`;
-    return [
-      {
-        kind: "p",
-        text:
-          base === 10
-            ? `${checked}, the value of ${typedIn}.`
-            : `${checked}, and so is ${typedIn}.`,
-      },
-    ];
-  }
-  const was = facts.changed
-    ? `the command went on with ${stop(converted.text)}`
-    : `the input was ${stop(converted.text)}`;
-  const apart =
-    differ > CHECK_DECIMALS ? ` They first differ at the ${ordinal(differ)} decimal.` : "";
   const why = w.fraction?.halved
-    ? `The digits come from the halved fraction and stop at ${plural(facts.digits, "digit")}, so they are a ` +
-      `little ${facts.compared} than ${against}.`
-    : `The ${plural(facts.digits, "digit")} shown are a little less, because the rest was cut off.`;
-  return [{ kind: "p", text: `${checked}; ${was}${apart} ${why}` }];
+    ? say(
+        `halved${facts.compared === "less" ? "Less" : "More"}${facts.changed ? "Went" : "Input"}`,
+        { count: facts.digits },
+      )
+    : say("cutLess", { count: facts.digits });
+  return [{ kind: "p", text: [was, ...apart, why].join(" ") }];
 }
 
 // The lesson of one working; typed is the number as typed, when known.
 export function lessonOf(w, typed, index = 0) {
   const said = new Set();
+  point = typed?.includes(",") ? "," : ".";
+  const number = typed?.trim();
   return [
     {
       kind: "p",
-      text:
-        `Line ${index + 1}: change ${typed?.trim() || "the number"} from base ${w.inputBase} into ` +
-        `base ${w.outputBase}.`,
+      text: say(number ? "lineIs" : "lineIsUntyped", {
+        line: index + 1,
+        number,
+        from: w.inputBase,
+        to: w.outputBase,
+      }),
     },
     ...readingBlocks(w, typed),
     ...divisionBlocks(w, false),

@@ -4,15 +4,17 @@
 // deflated and boot.js runs: the command over the module (command.js, with
 // the refusals of checks.js), the word splitter (words.js), the module's
 // inflater (inline.js), the guided row (guided.js), the output view and
-// its hints (view.js), the working (working.js) and the history
-// (history.js).
+// its hints (view.js), the working (working.js), the history
+// (history.js) and the language (language.js), whose table every word on
+// the page comes from.
 import { isRefusal } from "../host/checks.js";
 import { commandOf } from "../host/command.js";
-import { guidedFromLine, setUpGuided } from "./guided.js";
+import { guidedFromLine, setUpGuided, wordGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { showBits } from "./bits.js";
 import { inflateInline } from "./inline.js";
-import { practiceState, setUpPractice, showPractice } from "./practice.js";
+import { LANGUAGES, browserLanguage, languageFor, useLanguage } from "./language.js";
+import { practiceState, setUpPractice, showPractice, wordPractice } from "./practice.js";
 import {
   announcement,
   firstAnswerBottom,
@@ -23,6 +25,7 @@ import {
   writtenText,
 } from "./view.js";
 import { splitWords, withoutPrompt } from "../host/words.js";
+import { say } from "../words/say.js";
 import {
   nextStep,
   previousStep,
@@ -74,10 +77,15 @@ function lineChosen() {
 }
 const workingShown = () => (workingBox.open ? (lineChosen() ?? 1) : 0);
 
+// The language the link holds: one chosen on the page or given by the
+// link, or null while the page follows the browser's languages.
+let linkLanguage = null;
+const keep = () => keepInHistory(field.value, workingShown(), practiceState(), linkLanguage);
+
 let settleTimer = 0;
 function settle() {
   clearTimeout(settleTimer);
-  keepInHistory(field.value, workingShown(), practiceState());
+  keep();
   announce.textContent = announcement(field.value);
 }
 
@@ -108,7 +116,7 @@ function updateWorking() {
   const refused = lineChosen() === null;
   workingLine.setAttribute("aria-invalid", String(refused));
   if (refused) {
-    showWorkingNote(workingView, "A result line is a whole number from 1, such as 2.");
+    showWorkingNote(workingView, say("resultLineRefused"));
     return;
   }
   const { words } = wordsOf(field.value);
@@ -210,8 +218,13 @@ function showWorkingOf(resultLine) {
 
 // Back and a changed link show their line, in the field and the boxes
 // alike, and their working.
-function showFragment() {
-  const { line, working: openWorking, practice } = stateInFragment();
+async function showFragment() {
+  const { line, working: openWorking, practice, lang } = stateInFragment();
+  const language = (lang && languageFor(lang)) || null;
+  if (language !== linkLanguage) {
+    linkLanguage = language;
+    await changeLanguage(language ?? browserLanguage());
+  }
   if (JSON.stringify(practice) !== JSON.stringify(practiceState())) showPractice(practice);
   if (line === field.value && openWorking === workingShown()) return;
   setLine(line, { openWorking });
@@ -278,13 +291,11 @@ async function copyText(text, node) {
 }
 document.getElementById("copy").addEventListener("click", async () => {
   await copyText(await writtenText(), output);
-  copied.textContent = "Copied.";
-  announce.textContent = "Copied.";
+  copied.textContent = announce.textContent = say("copied");
 });
 document.getElementById("copy-working").addEventListener("click", async () => {
   await copyText(workingText(), workingView);
-  workingCopied.textContent = "Copied the working.";
-  announce.textContent = "Copied the working.";
+  workingCopied.textContent = announce.textContent = say("copiedWorking");
 });
 
 // Stepping through the working: Next step shows one step more, from the
@@ -300,9 +311,10 @@ function sayStepping() {
   stepStatus.textContent =
     where === null
       ? ""
-      : where.shown === where.total
-        ? `Step ${where.total} of ${where.total}: the working is finished.`
-        : `Step ${where.shown} of ${where.total}.`;
+      : say(where.shown === where.total ? "stepsFinished" : "stepOf", {
+          step: where.shown,
+          total: where.total,
+        });
 }
 function endStepping() {
   showAllSteps();
@@ -330,14 +342,46 @@ document.getElementById("download").addEventListener("click", () => {
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 });
 
+// The language picker: the page's languages, and one that only a link
+// reaches while it is in use.
+const languageBox = document.getElementById("language");
+function showLanguages(code) {
+  const names = LANGUAGES.some(([c]) => c === code) ? LANGUAGES : [...LANGUAGES, [code, code]];
+  languageBox.replaceChildren(...names.map(([c, name]) => new Option(name, c)));
+  languageBox.value = code;
+  for (const option of languageBox.options) option.lang = option.value;
+}
+
+// Words the whole page again in language code, keeping what it shows.
+async function changeLanguage(code) {
+  await useLanguage(code);
+  showLanguages(code);
+  wordGuided();
+  wordPractice();
+  showLine();
+  updateWorking();
+  updateBits();
+  sayStepping();
+}
+languageBox.addEventListener("change", async () => {
+  linkLanguage = languageBox.value;
+  await changeLanguage(linkLanguage);
+  keep();
+});
+
 // Practice keeps its state in the link, beside the command line's.
-setUpPractice(command, () => keepInHistory(field.value, workingShown(), practiceState()));
+setUpPractice(command, keep);
 
 const fromLink = location.href.includes("#");
 const linked = stateInFragment();
+linkLanguage = (linked.lang && languageFor(linked.lang)) || null;
+await useLanguage(linkLanguage ?? browserLanguage());
+showLanguages(linkLanguage ?? browserLanguage());
+wordGuided();
+wordPractice();
 setLine(fromLink ? linked.line : EXAMPLE, { openWorking: linked.working });
 if (linked.practice) showPractice(linked.practice);
-replaceInHistory(field.value, workingShown(), practiceState());
+replaceInHistory(field.value, workingShown(), practiceState(), linkLanguage);
 performance.mark("tarvex-first-result");
 field.focus();
 // The example is selected, so that what a visitor types replaces it.

@@ -234,12 +234,25 @@ export function showPractice(state) {
   showSheet();
 }
 
+// The levels' names, and, while the practice is open, its exercise and
+// worksheet, in the language now in use; the answer typed stays.
+export function wordPractice() {
+  levelBox.replaceChildren();
+  for (let level = 1; level <= LEVELS; ++level)
+    levelBox.append(new Option(say(`level${level}`), String(level)));
+  levelBox.value = String(now.level);
+  if (view.hidden) return;
+  const answer = answerBox.value;
+  showExercise();
+  answerBox.value = answer;
+  showSheet();
+}
+
 // onChange is called when the state for the link changes.
 export function setUpPractice(command, onChange) {
   workingOf = command.working;
   changed = onChange;
-  for (let level = 1; level <= LEVELS; ++level)
-    levelBox.append(new Option(say(`level${level}`), String(level)));
+  wordPractice();
   openButton.addEventListener("click", () => {
     showPractice(view.hidden ? { level: now.level, seed: freshSeed() } : null);
     if (!view.hidden) answerBox.focus();

@@ -5,15 +5,15 @@
 
 // Each script's digit zero; its digits 1 to 9 follow it.
 const SCRIPT_ZEROS = [
-  [0x0660, "Arabic-Indic"],
+  [0x0660, "ArabicIndic"],
   [0x06f0, "Persian"],
   [0x0966, "Devanagari"],
   [0x09e6, "Bengali"],
-  [0xff10, "full-width"],
+  [0xff10, "FullWidth"],
 ];
 
-// The ASCII digit that c is in another script, with the script's name;
-// null for any other character.
+// The ASCII digit that c is in another script, with the script's name as
+// the words' keys end; null for any other character.
 export function scriptDigit(c) {
   const code = c.codePointAt(0);
   for (const [zero, script] of SCRIPT_ZEROS) {

@@ -3,6 +3,7 @@
 // status in words; and every byte kept for Copy and Download.
 import { isRefusal } from "../host/checks.js";
 import { groupOf } from "../bits/readings.js";
+import { say, sayCount } from "../words/say.js";
 import { hintFor } from "./hints.js";
 
 const output = document.getElementById("output");
@@ -28,19 +29,16 @@ export let written = { chunks: [], total: 0, shown: "", advice: null };
 // script sees it, goes beside them, set apart.
 function sayStatus(status, messages) {
   statusBox.textContent = String(status);
-  statusWords.textContent =
+  statusWords.textContent = say(
     status === "none"
-      ? "The command did not run: see the message above."
+      ? "statusNotRun"
       : status === 0
         ? messages
-          ? "Done, with a message about the lines marked above."
-          : "Done."
-        : "Stopped by a mistake: see the message above.";
+          ? "statusDoneMessages"
+          : "statusDone"
+        : "statusStopped",
+  );
 }
-
-// What an empty command line shows: what to type, not the help.
-const PROMPT =
-  "Type a number and the base to change it into, such as 255 =16, or try an example below.";
 
 // What one run wrote, gathered as it comes: every write's bytes, the
 // pieces of text shown (the first SHOWN_LINES lines, each stream's in its
@@ -184,9 +182,8 @@ function paint(writes, status) {
     }),
   );
   more.hidden = writes.total <= writes.lines;
-  more.textContent =
-    `… and ${(writes.total - writes.lines).toLocaleString("en")} more lines: Copy output and ` +
-    "Download give them all.";
+  const count = writes.total - writes.lines;
+  more.textContent = say("moreLines", { count, shown: sayCount(count) });
   sayStatus(status, writes.wrote[2]);
 }
 
@@ -210,10 +207,11 @@ function rejectedArguments(messages) {
 // runs nothing: it shows what to type, and the help stays one tap away.
 export function show(line, { words, dropped }, run) {
   if (line.trim() === "") {
-    output.replaceChildren(PROMPT);
+    // What an empty command line shows: what to type, not the help.
+    output.replaceChildren(say("emptyPrompt"));
     more.hidden = hint.hidden = true;
     statusBox.textContent = "";
-    statusWords.textContent = "Nothing to run yet.";
+    statusWords.textContent = say("statusNothing");
     written = { chunks: [], total: 0, shown: "", advice: null };
     return;
   }
@@ -236,11 +234,12 @@ export function show(line, { words, dropped }, run) {
 // line and how many more. An empty field says little: its output is the
 // whole help text.
 export function announcement(line) {
-  if (line.trim() === "") return "Empty: type a number, such as 255 =16.";
+  if (line.trim() === "") return say("announceEmpty");
   if (written.advice) return written.advice;
   const first = written.shown.slice(0, written.shown.indexOf("\n") + 1 || undefined).trim();
-  if (first === "") return "No output.";
-  return written.total > 1 ? `${first}, and ${written.total - 1} more lines.` : first;
+  if (first === "") return say("announceNoOutput");
+  const count = written.total - 1;
+  return count > 0 ? say("announceMore", { first, count, shown: sayCount(count) }) : first;
 }
 
 // All that the command wrote, as text for the clipboard.

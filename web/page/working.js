@@ -2,6 +2,7 @@
 // tables (lesson.js), a control that copies them as plain text, and "Next
 // step" and "Previous step", which show it a step at a time for a class,
 // until "Show all".
+import { say } from "../words/say.js";
 import { lessonOf, lessonText } from "./lesson.js";
 
 export function element(tag, text, className) {
@@ -60,7 +61,7 @@ export function showWorkingNote(box, text) {
 // number as typed, or says that there is none.
 export function showWorking(box, working, index, typed) {
   if (!working) {
-    showWorkingNote(box, `The output has no result line ${index + 1}.`);
+    showWorkingNote(box, say("noResultLine", { line: index + 1 }));
     return;
   }
   state.steps = [];

@@ -67,7 +67,7 @@ export const ENGLISH = {
   "letter-value-writing":
     "A letter digit is one off. In the division table, a remainder of 10 is written A, 11 is B, and so on.",
   rounded: {
-    one: "You rounded the last digit up. The command cuts the answer after 1 digit after the point and does not round: the row after it is left out.",
+    one: "You rounded the last digit up. The command cuts the answer after {count} digit after the point and does not round: the row after it is left out.",
     other:
       "You rounded the last digit up. The command cuts the answer after {count} digits after the point and does not round: the row after them is left out.",
   },
@@ -126,7 +126,7 @@ export const ENGLISH = {
   sheetAnswer: "Answer: {answer}",
 
   // The page's readings of the 32 bits of a whole result line.
-  bitsNoLine: "The output has no result line {line}.",
+  noResultLine: "The output has no result line {line}.",
   bitsNotWhole:
     "Line {line} is not a whole number. Only a whole number is a pattern of 32 bits: choose another line.",
   bitsOf: "Line {line}: {value} in base 10 is this pattern of 32 bits.",
@@ -149,4 +149,329 @@ export const ENGLISH = {
   bitsControl: "As an ASCII control character: {character}",
   bitsNoCharacter: "It is past 127, so it is no ASCII character.",
   bitsFixed: "As a fixed-point number, Q{whole}.{fraction}: {unsigned}, or signed: {signed}",
+
+  // The working, as lesson.js words it. A key ending in Whole, Units, Top
+  // or Bottom is about that part of the number: the whole part, the
+  // number added (as in 3+5), the top or the bottom of a fraction.
+  lineIs: "Line {line}: change {number} from base {from} into base {to}.",
+  lineIsUntyped: "Line {line}: change the number from base {from} into base {to}.",
+  minusDropped:
+    "The minus sign at the start is dropped: the command converts the number without it.",
+  ownMinus:
+    "You typed {typed}. A minus sign inside a number is not a minus here: the command takes {power} − {digits}, which is {value}.",
+  ownMinusBase:
+    "You typed {typed}. A minus sign inside a number is not a minus here: the command takes {power} − {digits} (in base {base}), which is {value}.",
+  ownMinusPoint:
+    "You typed {typed} after the point. A minus sign inside a number is not a minus here: the command takes {power} − {digits}, which is {value}.",
+  ownMinusPointBase:
+    "You typed {typed} after the point. A minus sign inside a number is not a minus here: the command takes {power} − {digits} (in base {base}), which is {value}.",
+  headPlace: "Place value",
+  headWorth: "Worth",
+  headStep: "Step",
+  add: "Add",
+  readOneWhole: "The whole part is {written} in base {base}, which is {value} in base 10.",
+  readOneUnits: "The number added is {written} in base {base}, which is {value} in base 10.",
+  readOneTop: "The top of the fraction is {written} in base {base}, which is {value} in base 10.",
+  readOneBottom:
+    "The bottom of the fraction is {written} in base {base}, which is {value} in base 10.",
+  readCaptionWhole:
+    "Read the whole part, {written}, from base {base} into base 10: each digit times its place value.",
+  readCaptionUnits:
+    "Read the number added, {written}, from base {base} into base 10: each digit times its place value.",
+  readCaptionTop:
+    "Read the top of the fraction, {written}, from base {base} into base 10: each digit times its place value.",
+  readCaptionBottom:
+    "Read the bottom of the fraction, {written}, from base {base} into base 10: each digit times its place value.",
+  readWholeOrder: "So {written} in base {base} is {value} in base 10.",
+  pointTooLong: {
+    one: "The {count} character after the point makes {power} = {over} the bottom of the fraction, so that part is {value}/{over}.",
+    other:
+      "The {count} characters after the point make {power} = {over} the bottom of the fraction, so that part is {value}/{over}.",
+  },
+  readPointCaption:
+    "Read the digits after the point, {written}, from base {base} into base 10: each digit over its place value.",
+  readPointOrder: "So {written} in base {base} is {fraction} in base 10.",
+  readPointOrderDecimals: "So {written} in base {base} is {fraction} = {decimals} in base 10.",
+  partZeroWhole: "The whole part is 0, so it is 0 in every base.",
+  partZeroTop: "The top of the fraction is 0, so it is 0 in every base.",
+  partZeroBottom: "The bottom of the fraction is 0, so it is 0 in every base.",
+  oneDigitWhole:
+    "The whole part, {value}, is less than {base}, so it is one digit in base {base}: {digits}.",
+  oneDigitTop:
+    "The top of the fraction, {value}, is less than {base}, so it is one digit in base {base}: {digits}.",
+  oneDigitBottom:
+    "The bottom of the fraction, {value}, is less than {base}, so it is one digit in base {base}: {digits}.",
+  oneDigitLetterWhole:
+    "The whole part, {value}, is less than {base}, so it is one digit in base {base}: {digits}, the digit for {value}.",
+  oneDigitLetterTop:
+    "The top of the fraction, {value}, is less than {base}, so it is one digit in base {base}: {digits}, the digit for {value}.",
+  oneDigitLetterBottom:
+    "The bottom of the fraction, {value}, is less than {base}, so it is one digit in base {base}: {digits}, the digit for {value}.",
+  divideCaptionWhole:
+    "Change the whole part, {value}, into base {base}: divide by {base} again and again.",
+  divideCaptionTop:
+    "Change the top of the fraction, {value}, into base {base}: divide by {base} again and again.",
+  divideCaptionBottom:
+    "Change the bottom of the fraction, {value}, into base {base}: divide by {base} again and again.",
+  divideCell: "{dividend} ÷ {base}",
+  divideOrder: "↑ Read the remainders from the bottom up: {value} is {digits} in base {base}.",
+  lettersAfterNine: "In base {base}, the digits after 9 are letters: A is 10, B is 11, and so on.",
+  sumTotal: "{whole} + {units} = {sum}.",
+  sumWraps:
+    "{whole} + {units} = {plain}. That is too big: the command keeps whole numbers below {power} = {two32}, so it takes off {two32} and goes on with {sum}.",
+  sumTyped: "The number is a sum ({typed}): {total}",
+  sumUntyped: "The number is a sum: {total}",
+  overOne: "{numerator}/1 = {units}, so the whole part is {units}.",
+  overOneTotal: "{numerator}/1 = {units}, so the whole part is {total}",
+  splitExact:
+    "{fraction} is exactly 1: {numerator} ÷ {denominator} = {units}, so {fraction} = {units}.",
+  splitWhole:
+    "{fraction} is more than 1: {numerator} ÷ {denominator} = {units}, so {fraction} = {units}.",
+  splitRest:
+    "{fraction} is more than 1: {numerator} ÷ {denominator} = {units} remainder {rest}, so {fraction} = {units} {rest}/{denominator}.",
+  wholePart: "The whole part is {units}.",
+  wholePartLeft: "The whole part is {units}, and {left} is left after the point.",
+  wholePartSum: "The whole part is {whole} + {units} = {sum}.",
+  wholePartSumLeft:
+    "The whole part is {whole} + {units} = {sum}, and {left} is left after the point.",
+  wholePartWraps:
+    "The whole part is {whole} + {units} = {plain}. That is too big: the command keeps whole numbers below {power} = {two32}, so it takes off {two32} and goes on with {sum}.",
+  wholePartWrapsLeft:
+    "The whole part is {whole} + {units} = {plain}. That is too big: the command keeps whole numbers below {power} = {two32}, so it takes off {two32} and goes on with {sum}, and {left} is left after the point.",
+  halving: {
+    one: "The command has a rule for big fractions. While the top is {limit} or more (4294967295 ÷ {base}, rounded down), it halves the top and the bottom and drops any half. Here it halved {count} time: {before} became {after}.",
+    other:
+      "The command has a rule for big fractions. While the top is {limit} or more (4294967295 ÷ {base}, rounded down), it halves the top and the bottom and drops any half. Here it halved {count} times: {before} became {after}.",
+  },
+  halvedEqual: "Now the top and the bottom are the same, so it takes 1 off the top: {fraction}.",
+  halvedDigits: "The digits come from {fraction}, so they can be a little off from the exact ones.",
+  multiplyCell: "{part} × {base} = {product}",
+  goOnStop: "0, stop",
+  repeatStarts: "The repeat starts with the digit {digit} of step {step}.",
+  backTo: "We are back to {part}, as in step {step}: from here the same digits come again.",
+  cutRow: {
+    one: "The answer stops at {count} digit after the point, so this digit is left out. The answer is not rounded up.",
+    other:
+      "The answer stops at {count} digits after the point, so this digit is left out. The answer is not rounded up.",
+  },
+  productsCaption:
+    "After the point: change {part} into base {base}. Multiply by {base} again and again. The whole part of each answer is the next digit.",
+  productsCaptionFraction:
+    "After the point: {fraction} = {part}. Change that into base {base}. Multiply by {base} again and again. The whole part of each answer is the next digit.",
+  productsOrder: "↓ Read the digits from the top down: {digits}.",
+  productsOrderEnds:
+    "↓ Read the digits from the top down: {digits}. The part left is 0, so the digits end here.",
+  answerIs: "{number} in base {from} = {value} in base {to}.",
+  answerIsUntyped: "The number in base {from} = {value} in base {to}.",
+  asFraction: "As a fraction it is {fraction} in base {base}.",
+  repeatForever: "The digits in brackets, {block}, repeat forever.",
+  wouldEnd: {
+    one: "The digits would end after {ends} digits, but only {count} is shown.",
+    other: "The digits would end after {ends} digits, but only {count} are shown.",
+  },
+  repeatBlock: {
+    one: "The digits repeat in a block of {count} digit, from digit {start} on.",
+    other: "The digits repeat in a block of {count} digits, from digit {start} on.",
+  },
+  blockLonger: {
+    one: "That block is longer than the {count} digit shown.",
+    other: "That block is longer than the {count} digits shown.",
+  },
+  shownStopShort: {
+    one: "The {count} digit shown stops before the block ends.",
+    other: "The {count} digits shown stop before the block ends.",
+  },
+  seeMore: {
+    one: "To see it, start the command line with *{count}.",
+    other: "To see all {count}, start the command line with *{count}.",
+  },
+  seeMost: "To see {most} of them, the most there can be, start the command line with *{most}.",
+  checkWrap:
+    "Check: {value} in base {base} is {back} in base 10. That is {converted}, what the command went on with after the wrap.",
+  checkWrapTen:
+    "Check: the answer is {back}. That is {converted}, what the command went on with after the wrap.",
+  checkTook:
+    "Check: {value} in base {base} is {back} in base 10, the number the command took, as above.",
+  checkTookTen: "Check: the answer is {back}, the number the command took, as above.",
+  checkSame: "Check: {value} in base {base} is {back} in base 10, the same as the input.",
+  checkSameTen: "Check: the answer is {back}, the same as the input.",
+  checkValueOfTen: "Check: the answer is {back}, the value of {number} in base {from}.",
+  checkValueOfUntypedTen: "Check: the answer is {back}, the value of the input in base {from}.",
+  checkSoIs:
+    "Check: {value} in base {base} is {back} in base 10, and so is {number} in base {from}.",
+  checkSoIsUntyped:
+    "Check: {value} in base {base} is {back} in base 10, and so is the input in base {from}.",
+  checkWent:
+    "Check: {value} in base {base} is {back} in base 10; the command went on with {converted}.",
+  checkWentTen: "Check: the answer is {back}; the command went on with {converted}.",
+  checkInput: "Check: {value} in base {base} is {back} in base 10; the input was {converted}.",
+  checkInputTen: "Check: the answer is {back}; the input was {converted}.",
+  firstDiffer: "They first differ at decimal place {place}.",
+  halvedLessInput: {
+    one: "The digits come from the halved fraction and stop at {count} digit, so they are a little less than the input.",
+    other:
+      "The digits come from the halved fraction and stop at {count} digits, so they are a little less than the input.",
+  },
+  halvedMoreInput: {
+    one: "The digits come from the halved fraction and stop at {count} digit, so they are a little more than the input.",
+    other:
+      "The digits come from the halved fraction and stop at {count} digits, so they are a little more than the input.",
+  },
+  halvedLessWent: {
+    one: "The digits come from the halved fraction and stop at {count} digit, so they are a little less than what the command went on with.",
+    other:
+      "The digits come from the halved fraction and stop at {count} digits, so they are a little less than what the command went on with.",
+  },
+  halvedMoreWent: {
+    one: "The digits come from the halved fraction and stop at {count} digit, so they are a little more than what the command went on with.",
+    other:
+      "The digits come from the halved fraction and stop at {count} digits, so they are a little more than what the command went on with.",
+  },
+  cutLess: {
+    one: "The {count} digit shown is a little less, because the rest was cut off.",
+    other: "The {count} digits shown are a little less, because the rest was cut off.",
+  },
+
+  // The hints beside the output (hints.js): why a line printed nothing,
+  // or only messages, and what to write instead. "From base" and "To" are
+  // the names of the guided row's boxes.
+  hintDigitArabicIndic:
+    "“{word}” has the Arabic-Indic digit {digit}: the command reads the digits 0 to 9, so write {ascii}.",
+  hintDigitPersian:
+    "“{word}” has the Persian digit {digit}: the command reads the digits 0 to 9, so write {ascii}.",
+  hintDigitDevanagari:
+    "“{word}” has the Devanagari digit {digit}: the command reads the digits 0 to 9, so write {ascii}.",
+  hintDigitBengali:
+    "“{word}” has the Bengali digit {digit}: the command reads the digits 0 to 9, so write {ascii}.",
+  hintDigitFullWidth:
+    "“{word}” has the full-width digit {digit}: the command reads the digits 0 to 9, so write {ascii}.",
+  hintVulgar: "“{word}” is written {typed} here.",
+  hintHashSpace: "Write the input base with no space after “#”, as #16.",
+  hintBaseFraction: "The command reads “{word}” as ={base}: a base is a whole number.",
+  hintBaseWord: "Write ={base} for base {base}: leave out the word “base”.",
+  hintOutputFirst: "The output base comes after the number: write {line}.",
+  hintSlashes: "“{word}” has more than one “/”: a fraction takes one.",
+  hintPrompt: "The page leaves out the leading “{prompt}”: the command line starts after it.",
+  hintQuote:
+    "A {quote} quote is not closed, so the rest of the line is one word: close it with another {quote}.",
+  hintNotInBase:
+    "“{word}” is not a number in base {base}. Letters are digits only in bigger bases, as F is 15 in base 16.",
+  hintLargerBase:
+    "“{word}” is not a base-{base} number: write #{needed} before it, or set From base to {needed}.",
+  hintPrefix:
+    "“{word}”: the base comes before the number here. Write #{base} {digits}, or {digits} with From base {base}.",
+  hintBaseName:
+    "“{word}” is written ={base} here: an output base starts with “=” and names the base by its number.",
+  hintLinkWord: "Leave out “{word}”: the output base alone says where to, as in 255 =16.",
+  hintEqualsSpace: "Write the output base with no space after “=”, as =16.",
+  hintSpaceBefore: "Put a space before “=” in “{word}”: {fixed}.",
+  hintMixed:
+    "“{whole} {fraction}” is two numbers here, {whole} and {fraction}. For the mixed number, put it in quotes: '{whole} {fraction}'.",
+  hintOneBase: "One base per “=”: write {bases}.",
+  hintThousands:
+    "A comma is a point here, so “{word}” is {point}. If you meant {plain}, write it with no comma.",
+  hintThousandsNoNumber:
+    "A comma is a point here, so “{word}” is {point}, which is no number. If you meant {plain}, write it with no comma.",
+  hintSpaced: {
+    one: "“{typed}” is {count} number here. If you meant {joined}, write it with no spaces.",
+    other: "“{typed}” is {count} numbers here. If you meant {joined}, write it with no spaces.",
+  },
+  hintHashName: "Write #{base}, not {word}: the input base is a number from 2 to 36.",
+  hintBaseRange: "Bases run from 2 to 36.",
+  hintZeroBottom: "“{word}”: a denominator cannot be 0.",
+  hintTooBig: "“{word}” is too big: the largest number is 4294967295.",
+  hintTwoPoints: "“{word}” has more than one point: a number takes one.",
+  hintPlacesFirst: "*places comes first, before the numbers, as in {word} 3.14159 =2.",
+  hintPlacesRange: "*places takes 1 to 31 digits after the point, as *5.",
+  hintExponent:
+    "“{word}” has an exponent, which the command does not read: write the number out, as {number}.",
+  hintNumberFirst: "Write a number before the output base, as in 255 =16.",
+  hintNumberAfter: "Write a number after #{base}, as in #16 FF =10.",
+  hintAddOutput: "Add an output base, such as =16, to see the number in that base.",
+  hintSameBase:
+    "The number is in base {base} already: choose another output base, such as ={other}.",
+  hintMinus: "The minus sign is dropped: the command converts the number without it.",
+
+  // The page's own words: its labels, boxes and buttons (index.html, by
+  // the keys of their data-words attributes), the guided row (guided.js),
+  // the output's status (view.js) and the working's controls (page.js).
+  // A hole such as {box} in a label is the control that sits inside it.
+  pageTitle: "Tarvex: numbers between every base from 2 to 36",
+  lead: "Whole numbers, points and fractions between every base from 2 to 36, exactly. Everything runs in this page: nothing is sent anywhere.",
+  language: "Language",
+  practice: "Practice",
+  practiceLevel: "Level",
+  practiceAnswer: "Your answer",
+  practiceCheck: "Check",
+  practiceHint: "Hint",
+  practiceShow: "Show the working",
+  practiceSteps: "Do it step by step",
+  practiceNext: "Next exercise",
+  sheetCount: "Exercises on a worksheet",
+  sheetMake: "Make a worksheet",
+  sheetPrint: "Print the worksheet",
+  sheet: "Worksheet",
+  guidedNumber: "Number",
+  guidedPlaces: "Digits after point",
+  guidedFrom: "From base",
+  guidedFromError:
+    "A base is a whole number from 2 to 36: until then the number is read in base 10.",
+  guidedSwap: "Swap the bases",
+  guidedTo: "To",
+  guidedNote:
+    "These boxes cannot show the command line below, so they are empty: the command line is what runs, and a number typed here starts a new one.",
+  toCommon: "Common: 2, 8, 10 and 16",
+  toAll: "All: 2 to 36",
+  toBase2: "2, binary",
+  toBase8: "8, octal",
+  toBase10: "10, decimal",
+  toBase16: "16, hexadecimal",
+  noteTwoNumbers:
+    "“{typed}” is two numbers here. To see {number} in base {base}, choose {base} in the To box.",
+  notePlaces: "{word} sets the places: write it in the command line, before the number.",
+  noteOutputBase: "{word} is a base, not a number: choose it in the To box.",
+  noteInputBase: "{word} is a base, not a number: choose it in the From base box.",
+  commandLine: "Command line",
+  helpSummary: "Help: the command's own text",
+  helpText: "Help text",
+  output: "Output",
+  copyOutput: "Copy output",
+  download: "Download",
+  exitStatus: "For scripts: exit status {status}.",
+  groupDigits: "{box} Group the digits of long numbers on screen",
+  workingSummary: "Show the working",
+  workingLine: "Show how answer line {box} was worked out.",
+  workingClick: "You can also click a line in the output.",
+  copyWorking: "Copy the working",
+  previousStep: "Previous step",
+  nextStep: "Next step",
+  showAll: "Show all",
+  bitsSummary: "32 bits: the value as a programmer reads it",
+  bitsLine: "Result line",
+  bitsPoint: "Bits after the point, for fixed point",
+  commandHint:
+    "The command line takes the same arguments as in a terminal: {a} converts 255 into base 16, {b} into every base, and {c} reads FF in base 16. Words split as a shell splits them: quote a number with a space, as in {d}. Nothing is expanded, so {e}, {f}, {g} and {h} need no quotes.",
+  examples: "Examples:",
+  emptyPrompt:
+    "Type a number and the base to change it into, such as 255 =16, or try an example below.",
+  statusNothing: "Nothing to run yet.",
+  statusNotRun: "The command did not run: see the message above.",
+  statusDone: "Done.",
+  statusDoneMessages: "Done, with a message about the lines marked above.",
+  statusStopped: "Stopped by a mistake: see the message above.",
+  moreLines: {
+    one: "… and {shown} more line: Copy output and Download give them all.",
+    other: "… and {shown} more lines: Copy output and Download give them all.",
+  },
+  announceEmpty: "Empty: type a number, such as 255 =16.",
+  announceNoOutput: "No output.",
+  announceMore: {
+    one: "{first}, and {shown} more line.",
+    other: "{first}, and {shown} more lines.",
+  },
+  resultLineRefused: "A result line is a whole number from 1, such as 2.",
+  copied: "Copied.",
+  copiedWorking: "Copied the working.",
+  stepOf: "Step {step} of {total}.",
+  stepsFinished: "Step {step} of {total}: the working is finished.",
 };
