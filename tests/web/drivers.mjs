@@ -1,7 +1,9 @@
 // Drivers of the browsers the page is tested in, each with one interface:
 // open(url), phone(height), desk(), evaluate(source, arg), which runs
 // source, a function of arg, in the page and returns what it returns,
-// press(key), back(), settle(prelude, expression) and close(). Firefox
+// press(key), back(), settle(prelude, expression) and close(). Each is
+// started with the browser's languages, { language: "es-ES" }, or its own.
+// Firefox
 // ESR is driven by puppeteer-core over WebDriver BiDi, WebKitGTK (Safari's
 // engine) by its WebKitWebDriver over classic WebDriver, which needs a
 // display (xvfb-run), and Debian's Chromium by playwright-core, which alone
@@ -17,13 +19,14 @@ export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Firefox ESR: a driver whose evaluate(source, arg) runs source, a function
 // of arg, in the page and returns what it returns.
-export async function firefox() {
+export async function firefox({ language } = {}) {
   const deps = resolve(process.env.TARVEX_WEB_DEPS);
   const puppeteer = createRequire(join(deps, "package.json"))("puppeteer-core");
   const browser = await puppeteer.launch({
     browser: "firefox",
     executablePath: process.env.TARVEX_FIREFOX ?? "/usr/bin/firefox-esr",
     headless: true,
+    extraPrefsFirefox: language ? { "intl.accept_languages": language } : {},
   });
   const page = await browser.newPage();
   return {
@@ -41,7 +44,7 @@ export async function firefox() {
 }
 
 // WebKitGTK: WebKitWebDriver on a free port, talked to over HTTP.
-export async function webkit() {
+export async function webkit({ language } = {}) {
   const miniBrowser =
     process.env.TARVEX_MINIBROWSER ??
     [
@@ -50,7 +53,12 @@ export async function webkit() {
     ].find(existsSync);
   if (!miniBrowser) throw new Error("no MiniBrowser: apt-get install webkit2gtk-driver");
   const port = 4400 + (process.pid % 500);
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore" });
+  // WebKitGTK takes the browser's languages from the process's own.
+  const locale = language && `${language.replace("-", "_")}.UTF-8`;
+  const env = language
+    ? { ...process.env, LANGUAGE: locale, LANG: locale, LC_ALL: locale }
+    : process.env;
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env });
   const call = async (method, path, body) => {
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
       method,
@@ -115,9 +123,12 @@ export async function webkit() {
 
 const KEY_CODES = { Enter: "\uE007", ArrowDown: "\uE015" };
 
-export async function chromium() {
+export async function chromium({ language } = {}) {
   const browser = await launchChromium(process.env.TARVEX_WEB_DEPS);
-  const page = await browser.newPage();
+  const page = await (language
+    ? await browser.newContext({ locale: language })
+    : browser
+  ).newPage();
   return {
     open: (url) => page.goto(url),
     phone: (height = 740) => page.setViewportSize({ width: 360, height }),

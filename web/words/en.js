@@ -1,8 +1,10 @@
-// Every sentence the page's practice and its readings of 32 bits say, in
-// English: one template a sentence, its holes named in braces, and, where
-// a count changes the words, one template for each plural form
-// Intl.PluralRules gives ("one", "other"). A sentence is never joined from
-// pieces in the code.
+// Every sentence the page says, in English: its practice, its readings of
+// 32 bits, the working, the hints, and its own labels and status. One
+// template a sentence, its holes named in braces, and, where a count
+// changes the words, one template for each plural form Intl.PluralRules
+// gives ("one", "other"). A sentence is never joined from pieces in the
+// code. The other languages' tables (es.js, pt-BR.js, fr.js, de.js, hi.js,
+// id.js) hold exactly these keys.
 
 export const ENGLISH = {
   question: "Change {number} from base {from} into base {to}.",

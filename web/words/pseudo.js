@@ -14,12 +14,17 @@ const outsideHoles = (template, change) =>
     .map((piece, i) => (i % 2 ? piece : change(piece)))
     .join("");
 
+// A template of notation alone, such as "{part} × {base} = {product}", has
+// no words to lengthen, and stays as it is. The padding is words too, so
+// that it wraps as a language's longer words do.
 function accentedLonger(template) {
+  if (!/[A-Za-z]/.test(outsideHoles(template, (piece) => piece).replace(/\{\w+\}/g, "")))
+    return template;
   const text = outsideHoles(template, (piece) =>
     piece.replace(/[A-Za-z]/g, (c) => accentedOf.get(c)),
   );
   const longer = Math.ceil(template.replace(/\{\w+\}/g, "").length / 3);
-  return `[${text}${" ~".repeat(Math.ceil(longer / 2)).slice(0, longer)}]`;
+  return `[${text}${" ~".repeat(Math.ceil(longer / 2))}]`;
 }
 
 // Every run of letters in a right-to-left override, as a right-to-left
