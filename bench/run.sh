@@ -42,7 +42,7 @@ memory             peak KiB, 3,500,000 lines / 1.2 x (one conversion + arguments
 text               release text bytes                                            max 65536
 startup_extra      start-up instructions above those of the minimal C program   max 10241
 wasm_bytes         the WebAssembly module, bytes                                 max 14848
-page_bytes         the page, bytes                                               max 65536
+page_bytes         the page with its seven languages, bytes                      max 122880
 page_first_ms      ms from navigation to the first result                       max 100
 page_script        script start to first result: the page / with a do-nothing module max 1.25
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
@@ -263,7 +263,9 @@ wasm_bytes=$(wc -c <build/wasm/tarvex.wasm)
 page_bytes=$(wc -c <"$page")
 read -r first script do_nothing script_ratio run < <(node bench/page_timing.mjs "$page" build/wasm/web-test)
 report wasm_bytes "$wasm_bytes" "gzipped $(gzip -9c build/wasm/tarvex.wasm | wc -c)"
-report page_bytes "$page_bytes" "gzipped $(gzip -9c "$page" | wc -c)"
+words_bytes=$(grep -o '<script type="application/json+deflate+base64"[^<]*' "$page" | wc -c)
+report page_bytes "$page_bytes" \
+  "gzipped $(gzip -9c "$page" | wc -c); the six tables other than English $words_bytes"
 report page_first_ms "$first" "headless Chromium, median of 61 loads"
 report page_script "$script_ratio" \
   "median of 61 paired loads' ratios; ms from the script's start: $script, with a do-nothing module $do_nothing"

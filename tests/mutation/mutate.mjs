@@ -37,7 +37,8 @@ const NATIVE_SKIPPED = ["src/cli/wasm_libc.cpp"]; // built for WebAssembly only:
 
 // The web tests that run for a file of web/ (or for any file of a folder,
 // ending in "/"), by what it serves: the package's host code runs in Node,
-// the page's in Chromium, the practice view's in three engines.
+// the page's in Chromium, the practice view's and the languages' in three
+// engines.
 const WEB_TESTS = {
   "web/host/host.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
   "web/host/command.js": ["run.test.mjs", "instance.test.mjs", "working.test.mjs"],
@@ -49,7 +50,8 @@ const WEB_TESTS = {
   "web/page/lesson.js": ["lesson.test.mjs", "page.test.mjs"],
   "web/host/words.js": ["words.test.mjs", "page.test.mjs"],
   "web/practice/": ["practice.test.mjs"],
-  "web/words/": ["practice.test.mjs", "practice-page.test.mjs"],
+  "web/words/": ["languages.test.mjs", "practice.test.mjs", "languages-page.test.mjs"],
+  "web/page/language.js": ["languages-page.test.mjs"],
   "web/bits/": ["bits.test.mjs"],
   "web/page/practice.js": ["practice-page.test.mjs"],
   default: ["page.test.mjs"],
@@ -508,8 +510,9 @@ function webHost(index) {
       for (const test of WEB_TESTS[file] ?? WEB_TESTS[`${dirname(file)}/`] ?? WEB_TESTS.default) {
         const node = [process.execPath, "--test", join(tree, "tests", "web", test)];
         // WebKitGTK needs a display, which xvfb-run gives.
-        const [command, ...args] =
-          test === "practice-page.test.mjs" ? ["xvfb-run", "-a", ...node] : node;
+        const [command, ...args] = test.endsWith("-page.test.mjs")
+          ? ["xvfb-run", "-a", ...node]
+          : node;
         const result = run(command, args, { env, cwd: build, timeout: 300000 });
         if (result.status !== 0) return test;
       }

@@ -15,7 +15,7 @@ import { LANGUAGES } from "../../web/page/language.js";
 import { lessonOf, lessonText } from "../../web/page/lesson.js";
 import { ENGLISH } from "../../web/words/en.js";
 import { accentedTable } from "../../web/words/pseudo.js";
-import { useWords } from "../../web/words/say.js";
+import { sayCount, useWords } from "../../web/words/say.js";
 import { READABILITY } from "./readability.mjs";
 
 const { working } = await import(pathToFileURL(process.env.TARVEX_MODULE));
@@ -88,6 +88,7 @@ test("each language's working reads as held, with the English working's numbers"
     assert.equal(held.length, CASES.length, `${code}: one held text per case`);
     texts.forEach((text, i) => {
       assert.equal(`${held[i].trimEnd()}\n`, text, `${code}: ${CASES[i]}`);
+      assert.doesNotMatch(text, /(?![0-9])\p{Nd}/u, `${code}: ${CASES[i]}: digits of 0 to 9 only`);
       assert.deepEqual(
         numbersOf(lessonIn(code, CASES[i])),
         numbersOf(lessonIn("en", CASES[i])),
@@ -95,6 +96,19 @@ test("each language's working reads as held, with the English working's numbers"
       );
     });
   }
+});
+
+test("counts are grouped as the language groups them, in the digits 0 to 9", () => {
+  const counts = {};
+  for (const code of ["en", ...Object.keys(TABLES)]) {
+    useWords(code === "en" ? ENGLISH : TABLES[code], code);
+    counts[code] = sayCount(1234567);
+  }
+  useWords(ENGLISH, "en");
+  assert.equal(counts.en, "1,234,567");
+  assert.equal(counts.hi, "12,34,567");
+  assert.equal(counts.de, "1.234.567");
+  for (const count of Object.values(counts)) assert.match(count, /^[0-9.,\s\u00a0\u202f]+$/);
 });
 
 test("a number typed with a comma keeps its comma in every number of the working", () => {

@@ -176,15 +176,16 @@ export const HINDI = {
   partZeroWhole: "पूर्णांक भाग 0 है, इसलिए यह हर आधार में 0 है।",
   partZeroTop: "अंश 0 है, इसलिए यह हर आधार में 0 है।",
   partZeroBottom: "हर 0 है, इसलिए यह हर आधार में 0 है।",
-  oneDigitWhole: "पूर्णांक भाग {value}, {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}।",
-  oneDigitTop: "अंश {value}, {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}।",
-  oneDigitBottom: "हर {value}, {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}।",
+  oneDigitWhole:
+    "पूर्णांक भाग {value} है, जो {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}।",
+  oneDigitTop: "अंश {value} है, जो {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}।",
+  oneDigitBottom: "हर {value} है, जो {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}।",
   oneDigitLetterWhole:
-    "पूर्णांक भाग {value}, {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}, यानी {value} का अंक।",
+    "पूर्णांक भाग {value} है, जो {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}, यानी {value} का अंक।",
   oneDigitLetterTop:
-    "अंश {value}, {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}, यानी {value} का अंक।",
+    "अंश {value} है, जो {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}, यानी {value} का अंक।",
   oneDigitLetterBottom:
-    "हर {value}, {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}, यानी {value} का अंक।",
+    "हर {value} है, जो {base} से छोटा है, इसलिए आधार {base} में यह एक ही अंक है: {digits}, यानी {value} का अंक।",
   divideCaptionWhole: "पूर्णांक भाग {value} को आधार {base} में बदलिए: बार-बार {base} से भाग दीजिए।",
   divideCaptionTop: "अंश {value} को आधार {base} में बदलिए: बार-बार {base} से भाग दीजिए।",
   divideCaptionBottom: "हर {value} को आधार {base} में बदलिए: बार-बार {base} से भाग दीजिए।",

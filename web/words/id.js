@@ -175,7 +175,7 @@ export const INDONESIAN = {
   readWholeOrder: "Jadi {written} dalam basis {base} adalah {value} dalam basis 10.",
   pointTooLong: {
     other:
-      "{count} karakter di belakang koma membuat penyebutnya {power} = {over}, jadi bagian itu {value}/{over}.",
+      "Sebanyak {count} karakter di belakang koma membuat penyebutnya {power} = {over}, jadi bagian itu {value}/{over}.",
   },
   readPointCaption:
     "Baca angka di belakang koma, {written}, dari basis {base} ke basis 10: setiap angka dibagi nilai tempatnya.",
@@ -266,7 +266,7 @@ export const INDONESIAN = {
     other: "Bagian berulang itu lebih panjang daripada {count} angka yang ditampilkan.",
   },
   shownStopShort: {
-    other: "{count} angka yang ditampilkan berhenti sebelum bagian berulangnya selesai.",
+    other: "Sebanyak {count} angka yang ditampilkan berhenti sebelum bagian berulangnya selesai.",
   },
   seeMore: {
     other: "Untuk melihat {count} angka itu, awali baris perintah dengan *{count}.",
@@ -313,7 +313,8 @@ export const INDONESIAN = {
       "Angkanya berasal dari pecahan yang dibagi dua dan berhenti pada {count} angka, jadi sedikit lebih besar daripada bilangan yang dipakai perintah.",
   },
   cutLess: {
-    other: "{count} angka yang ditampilkan sedikit lebih kecil, karena angka sesudahnya dipotong.",
+    other:
+      "Sebanyak {count} angka yang ditampilkan sedikit lebih kecil, karena angka sesudahnya dipotong.",
   },
 
   hintDigitArabicIndic:
