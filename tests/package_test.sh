@@ -34,7 +34,8 @@ echo "lintian: no E: or W: line"
 
 dpkg-deb -x "$deb" "$scratch/root"
 for file in usr/share/man/man1/tarvex.1.gz usr/share/doc/tarvex/copyright \
-  usr/share/doc/tarvex/changelog.gz; do
+  usr/share/doc/tarvex/changelog.gz usr/share/bash-completion/completions/tarvex \
+  usr/share/zsh/vendor-completions/_tarvex usr/share/fish/vendor_completions.d/tarvex.fish; do
   test -f "$scratch/root/$file" || {
     echo "the package lacks $file" >&2
     exit 1
