@@ -1,18 +1,32 @@
 // The npm package in a web app: a small app that imports run() from the
 // installed tarball is bundled by esbuild, Vite, webpack and Rollup, none
 // with a plugin for the module, and each bundle is loaded from a local
-// server in Chromium and in Firefox ESR, where its results must be the
-// native command's, byte for byte.
+// server in Chromium, Firefox ESR and WebKitGTK (under xvfb-run), where
+// its results must be the native command's, byte for byte. The server
+// sends a strict Content-Security-Policy, script-src 'self'
+// 'wasm-unsafe-eval' with no 'unsafe-eval', as a Manifest V3 extension
+// has: the esbuild bundle runs in such an extension's page in Chromium
+// too, and no file of the package holds "new Function" or "eval(".
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createHash, generateKeyPairSync } from "node:crypto";
+import {
+  cpSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { extname, join, resolve } from "node:path";
 import { after, before, test } from "node:test";
 
-import { launchChromium } from "./chromium.mjs";
+import { chromiumPath, launchChromium } from "./chromium.mjs";
+import { sleep, webkit as webkitDriver } from "./drivers.mjs";
 import { edgeCaseVectors, generatedVectors, runNative } from "./vectors.mjs";
 
 const deps = resolve(process.env.TARVEX_WEB_DEPS);
@@ -89,6 +103,10 @@ function writePage(out, type) {
   );
 }
 
+// The policy of every page served, and of the extension's pages: scripts
+// from the page's own origin, WebAssembly compiled, and no eval of any kind.
+const STRICT_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'";
+
 // Serves the scratch folder on a free port of the loopback interface.
 function serve(root) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
@@ -98,6 +116,7 @@ function serve(root) {
       const body = readFileSync(path.endsWith("/") ? join(path, "index.html") : path);
       response.writeHead(200, {
         "content-type": types[extname(path) || ".html"] ?? "application/octet-stream",
+        "content-security-policy": STRICT_POLICY,
       });
       response.end(body);
     } catch {
@@ -209,9 +228,28 @@ async function firefox() {
   );
 }
 
+// WebKitGTK through its WebDriver, which has no pages of its own: one
+// window, navigated to each app in turn.
+async function webkit() {
+  const engine = await webkitDriver();
+  return {
+    async results(url) {
+      await engine.open(url);
+      for (let i = 0; i < 400; ++i) {
+        const results = await engine.evaluate(String(() => globalThis.tarvexResults ?? null));
+        if (results) return results;
+        await sleep(50);
+      }
+      assert.fail(`no results from ${url}`);
+    },
+    close: () => engine.close(),
+  };
+}
+
 for (const [browserName, start] of [
   ["Chromium", chromium],
   ["Firefox ESR", firefox],
+  ["WebKitGTK", webkit],
 ]) {
   test(`${browserName}: each bundle gives what the native command gives`, async () => {
     const browser = await start();
@@ -245,3 +283,68 @@ for (const [browserName, start] of [
     }
   });
 }
+
+// A Manifest V3 extension whose page loads the esbuild bundle: its policy
+// is the strictest an extension may have, and Chromium refuses any eval.
+// The extension's key fixes its id, so that its page has a known address.
+test("Chromium: the esbuild bundle runs in a Manifest V3 extension's page", async () => {
+  const extension = join(scratch, "extension");
+  mkdirSync(extension);
+  cpSync(join(scratch, "dist-esbuild", "app.js"), join(extension, "app.js"));
+  const { publicKey } = generateKeyPairSync("rsa", { modulusLength: 2048 });
+  const key = publicKey.export({ type: "spki", format: "der" });
+  const id = [...createHash("sha256").update(key).digest("hex").slice(0, 32)]
+    .map((c) => String.fromCharCode(97 + Number.parseInt(c, 16)))
+    .join("");
+  writeFileSync(
+    join(extension, "manifest.json"),
+    JSON.stringify({
+      manifest_version: 3,
+      name: "tarvex in an extension",
+      version: "1.0",
+      key: key.toString("base64"),
+      content_security_policy: {
+        extension_pages: "script-src 'self' 'wasm-unsafe-eval'; object-src 'self'",
+      },
+    }),
+  );
+  writeFileSync(
+    join(extension, "page.html"),
+    '<!doctype html><meta charset="utf-8"><script type="module" src="app.js"></script>\n',
+  );
+  const { chromium: playwright } = fromDeps("playwright-core");
+  const context = await playwright.launchPersistentContext(join(scratch, "profile"), {
+    executablePath: chromiumPath(),
+    headless: true,
+    args: [
+      `--disable-extensions-except=${extension}`,
+      `--load-extension=${extension}`,
+      "--disable-gpu",
+      "--no-first-run",
+    ],
+  });
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(`chrome-extension://${id}/page.html`);
+    await page
+      .waitForFunction(() => globalThis.tarvexResults, null, { timeout: 20000 })
+      .catch(() => assert.fail(`no results in the extension: ${errors.join("; ")}`));
+    const results = await page.evaluate(() => globalThis.tarvexResults);
+    assert.equal(results[0].stdout, "255 base 10 = FF base 16\n");
+    assert.deepEqual(results.slice(0, vectors.length), expected);
+  } finally {
+    await context.close();
+  }
+});
+
+test("no file of the package calls eval or new Function", () => {
+  const stage = process.env.TARVEX_NPM_STAGE;
+  const files = readdirSync(stage, { recursive: true }).filter((file) => !file.endsWith(".wasm"));
+  assert.ok(files.length > 3, files.join());
+  for (const file of files) {
+    const text = readFileSync(join(stage, file), "utf8");
+    assert.doesNotMatch(text, /new Function\b|\beval\(/, file);
+  }
+});

@@ -5,7 +5,7 @@ import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 
 // Chromium from a setting, else from PATH: users' browsers live in many places.
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.TARVEX_CHROMIUM) return process.env.TARVEX_CHROMIUM;
   for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
     try {
