@@ -19,8 +19,9 @@ export function chromiumPath() {
   throw new Error("no Chromium found: apt-get install chromium, or set TARVEX_CHROMIUM");
 }
 
-// deps is the folder where npm ci installed tests/web/package.json.
-export function launchChromium(deps) {
+// deps is the folder where npm ci installed tests/web/package.json; args
+// are more of Chromium's switches.
+export function launchChromium(deps, args = []) {
   const { chromium } = createRequire(join(resolve(deps), "package.json"))("playwright-core");
   return chromium.launch({
     executablePath: chromiumPath(),
@@ -32,6 +33,7 @@ export function launchChromium(deps) {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      ...args,
     ],
   });
 }

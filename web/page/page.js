@@ -273,12 +273,16 @@ for (const button of document.querySelectorAll("[data-command]")) {
     field.focus();
   });
 }
-// Copies text: by the clipboard interface, or, where it is missing or
-// refused, as the selection of a node that holds it.
+// Copies text: by the clipboard interface, or, where it is missing (a
+// page on plain http from another host) or refused, by the browser's copy
+// command, whose event is given the text itself, since a selection would
+// lose its last line break. Returns whether it was copied; when neither
+// way copies, the node that holds it stays selected, for the keyboard's
+// own copy.
 async function copyText(text, node) {
   try {
     await navigator.clipboard.writeText(text);
-    return;
+    return true;
   } catch (error) {
     if (navigator.clipboard && error?.name !== "NotAllowedError") throw error;
   }
@@ -286,16 +290,28 @@ async function copyText(text, node) {
   range.selectNodeContents(node);
   getSelection().removeAllRanges();
   getSelection().addRange(range);
-  document.execCommand("copy");
-  getSelection().removeAllRanges();
+  const giveText = (event) => {
+    event.clipboardData.setData("text/plain", text);
+    event.preventDefault();
+  };
+  document.addEventListener("copy", giveText);
+  let done = false;
+  try {
+    done = document.execCommand("copy");
+  } catch {
+    // refused too: the selection stays
+  }
+  document.removeEventListener("copy", giveText);
+  if (done) getSelection().removeAllRanges();
+  return done;
 }
 document.getElementById("copy").addEventListener("click", async () => {
-  await copyText(await writtenText(), output);
-  copied.textContent = announce.textContent = say("copied");
+  const done = await copyText(await writtenText(), output);
+  copied.textContent = announce.textContent = say(done ? "copied" : "copyBlocked");
 });
 document.getElementById("copy-working").addEventListener("click", async () => {
-  await copyText(workingText(), workingView);
-  workingCopied.textContent = announce.textContent = say("copiedWorking");
+  const done = await copyText(workingText(), workingView);
+  workingCopied.textContent = announce.textContent = say(done ? "copiedWorking" : "copyBlocked");
 });
 
 // Stepping through the working: Next step shows one step more, from the

@@ -474,6 +474,8 @@ export const GERMAN = {
   resultLineRefused: "Eine Ergebniszeile ist eine ganze Zahl ab 1, etwa 2.",
   copied: "Kopiert.",
   copiedWorking: "Rechenweg kopiert.",
+  copyBlocked:
+    "Dieser Browser lässt die Seite nicht kopieren: Der Text ist markiert, drück also Strg+C (⌘C auf dem Mac), um ihn zu kopieren.",
   stepOf: "Schritt {step} von {total}.",
   stepsFinished: "Schritt {step} von {total}: Der Rechenweg ist fertig.",
 };

@@ -474,6 +474,8 @@ export const ENGLISH = {
   resultLineRefused: "A result line is a whole number from 1, such as 2.",
   copied: "Copied.",
   copiedWorking: "Copied the working.",
+  copyBlocked:
+    "This browser does not let the page copy: the text is selected, so press Ctrl+C (⌘C on a Mac) to copy it.",
   stepOf: "Step {step} of {total}.",
   stepsFinished: "Step {step} of {total}: the working is finished.",
 };

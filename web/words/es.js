@@ -481,6 +481,8 @@ export const SPANISH = {
   resultLineRefused: "Una línea de resultado es un número entero desde 1, como 2.",
   copied: "Copiado.",
   copiedWorking: "Desarrollo copiado.",
+  copyBlocked:
+    "Este navegador no deja copiar a la página: el texto está seleccionado, así que pulsa Ctrl+C (⌘C en un Mac) para copiarlo.",
   stepOf: "Paso {step} de {total}.",
   stepsFinished: "Paso {step} de {total}: el desarrollo está terminado.",
 };

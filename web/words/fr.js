@@ -489,6 +489,8 @@ export const FRENCH = {
   resultLineRefused: "Une ligne de résultat est un nombre entier à partir de 1, comme 2.",
   copied: "Copié.",
   copiedWorking: "Démarche copiée.",
+  copyBlocked:
+    "Ce navigateur ne laisse pas la page copier : le texte est sélectionné, appuie donc sur Ctrl+C (⌘C sur un Mac) pour le copier.",
   stepOf: "Étape {step} sur {total}.",
   stepsFinished: "Étape {step} sur {total} : la démarche est terminée.",
 };

@@ -429,6 +429,8 @@ export const HINDI = {
   resultLineRefused: "परिणाम की पंक्ति 1 से शुरू होने वाली पूर्ण संख्या है, जैसे 2।",
   copied: "कॉपी हो गया।",
   copiedWorking: "हल कॉपी हो गया।",
+  copyBlocked:
+    "यह ब्राउज़र पृष्ठ को कॉपी नहीं करने देता: पाठ चुना हुआ है, इसलिए इसे कॉपी करने के लिए Ctrl+C (Mac पर ⌘C) दबाइए।",
   stepOf: "चरण {step}, कुल {total} में से।",
   stepsFinished: "चरण {step}, कुल {total} में से: हल पूरा हो गया।",
 };

@@ -448,6 +448,8 @@ export const INDONESIAN = {
   resultLineRefused: "Baris hasil adalah bilangan bulat mulai dari 1, seperti 2.",
   copied: "Disalin.",
   copiedWorking: "Cara pengerjaan disalin.",
+  copyBlocked:
+    "Peramban ini tidak mengizinkan halaman menyalin: teksnya sudah dipilih, jadi tekan Ctrl+C (⌘C di Mac) untuk menyalinnya.",
   stepOf: "Langkah {step} dari {total}.",
   stepsFinished: "Langkah {step} dari {total}: cara pengerjaannya selesai.",
 };

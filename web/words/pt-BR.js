@@ -480,6 +480,8 @@ export const PORTUGUESE = {
   resultLineRefused: "Uma linha de resultado é um número inteiro a partir de 1, como 2.",
   copied: "Copiado.",
   copiedWorking: "Resolução copiada.",
+  copyBlocked:
+    "Este navegador não deixa a página copiar: o texto está selecionado, então aperte Ctrl+C (⌘C no Mac) para copiá-lo.",
   stepOf: "Passo {step} de {total}.",
   stepsFinished: "Passo {step} de {total}: a resolução terminou.",
 };
