@@ -38,12 +38,12 @@ async function waitForWords(engine, text) {
 
 // What the page says in words: every text outside the command's own
 // lines (the output, the help, command lines in code and the examples'
-// buttons, and the live region that repeats them), the name, the
-// language names and the digit cells of the working's tables, and every
-// label and title.
+// buttons, and the live region that repeats them), the name, the line
+// shown only without scripts, the language names and the digit cells of
+// the working's tables, and every label and title.
 const pageWords = String(() => {
   const own =
-    "h1, #output, #announce, #help, code, .examples, #language, .prompt, .lesson tr:not(.note) td";
+    "h1, noscript, #output, #announce, #help, code, .examples, #language, .prompt, .lesson tr:not(.note) td";
   const texts = [];
   const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
   for (let node = walker.nextNode(); node; node = walker.nextNode()) {

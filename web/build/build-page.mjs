@@ -4,19 +4,27 @@
 // which the script holds, as its texts in the order of the English keys,
 // deflated in base64 too; boot.js, bundled the same way, as its one
 // inline script, which runs the page's; and a Content-Security-Policy that
-// lets run exactly those two scripts and forbids every request.
+// lets run exactly those two scripts and forbids every request but those
+// a served page makes of its own server (install.js).
 //
-//   node build-page.mjs TOOLS_DIR INDEX_HTML PAGE_JS TARVEX_WASM OUT_HTML
+// Beside the page, in site/ next to OUT_HTML, what a server holds to make
+// it installable: the page again as index.html, its manifest, its icon,
+// its service worker and the file that names its version, VERSION.
+//
+//   node build-page.mjs TOOLS_DIR INDEX_HTML PAGE_JS TARVEX_WASM OUT_HTML VERSION
 import { createHash } from "node:crypto";
-import { readFileSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { deflateRawSync } from "node:zlib";
 
 import { TARGET, loadEsbuild } from "./bundle.mjs";
 
-const [tools, index, page, wasm, out] = process.argv.slice(2);
-if (!out) {
-  console.error("usage: node build-page.mjs TOOLS_DIR INDEX_HTML PAGE_JS TARVEX_WASM OUT_HTML");
+const [tools, index, page, wasm, out, version] = process.argv.slice(2);
+if (!version) {
+  console.error(
+    "usage: node build-page.mjs TOOLS_DIR INDEX_HTML PAGE_JS TARVEX_WASM OUT_HTML VERSION",
+  );
   process.exit(2);
 }
 
@@ -74,17 +82,33 @@ const policy = [
   "default-src 'none'",
   `script-src ${digest(script)} ${digest(pageScript)} 'wasm-unsafe-eval'`,
   `style-src ${digest(style)}`,
+  // Served, the page asks its own server for its version, its manifest
+  // and its worker (install.js); from a file it asks for nothing.
+  "connect-src 'self'",
+  "manifest-src 'self'",
+  "worker-src 'self'",
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");
 
 // Function replacements, so that no "$" in the texts is read as a pattern.
+const built = html
+  .replace("@CSP@", () => policy)
+  .replace("@WASM_BASE64@", () => deflated(readFileSync(wasm)))
+  .replace("@PAGE_BASE64@", () => deflated(Buffer.from(pageScript)))
+  .replace("@WORDS@", () => tables.join("\n"))
+  .replace("@SCRIPT@", () => script)
+  .replaceAll("@VERSION@", () => version);
+writeFileSync(out, built);
+
+const site = join(dirname(out), "site");
+const beside = new URL("../site/", pathToFileURL(page));
+mkdirSync(site, { recursive: true });
+writeFileSync(join(site, "index.html"), built);
+writeFileSync(join(site, "tarvex-version.json"), `${JSON.stringify({ version })}\n`);
+for (const file of ["tarvex.webmanifest", "tarvex-icon.svg"])
+  copyFileSync(new URL(file, beside), join(site, file));
 writeFileSync(
-  out,
-  html
-    .replace("@CSP@", () => policy)
-    .replace("@WASM_BASE64@", () => deflated(readFileSync(wasm)))
-    .replace("@PAGE_BASE64@", () => deflated(Buffer.from(pageScript)))
-    .replace("@WORDS@", () => tables.join("\n"))
-    .replace("@SCRIPT@", () => script),
+  join(site, "tarvex-sw.js"),
+  readFileSync(new URL("tarvex-sw.js", beside), "utf8").replace("@VERSION@", () => version),
 );

@@ -13,6 +13,7 @@ import { guidedFromLine, setUpGuided, wordGuided } from "./guided.js";
 import { keepInHistory, replaceInHistory, stateInFragment } from "./history.js";
 import { showBits } from "./bits.js";
 import { inflateInline } from "./inline.js";
+import { setUpInstall, wantsHomeScreenHint } from "./install.js";
 import { LANGUAGES, browserLanguage, languageFor, useLanguage } from "./language.js";
 import { practiceState, setUpPractice, showPractice, wordPractice } from "./practice.js";
 import {
@@ -405,3 +406,5 @@ if (!fromLink) field.select();
 if (linked.practice) document.getElementById("practice-answer").focus();
 // The help text after the first result, which is what a visitor waits for.
 document.getElementById("help").textContent = run([]).stdout;
+document.getElementById("home-screen-hint").hidden = !wantsHomeScreenHint();
+setUpInstall();

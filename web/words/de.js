@@ -478,4 +478,7 @@ export const GERMAN = {
     "Dieser Browser lässt die Seite nicht kopieren: Der Text ist markiert, drück also Strg+C (⌘C auf dem Mac), um ihn zu kopieren.",
   stepOf: "Schritt {step} von {total}.",
   stepsFinished: "Schritt {step} von {total}: Der Rechenweg ist fertig.",
+  pageVersion: "Version {version}",
+  homeScreenHint:
+    "Um Tarvex auf diesem Gerät zu behalten und offline zu nutzen, tippe auf Teilen und dann auf Zum Home-Bildschirm.",
 };

@@ -478,4 +478,7 @@ export const ENGLISH = {
     "This browser does not let the page copy: the text is selected, so press Ctrl+C (⌘C on a Mac) to copy it.",
   stepOf: "Step {step} of {total}.",
   stepsFinished: "Step {step} of {total}: the working is finished.",
+  pageVersion: "Version {version}",
+  homeScreenHint:
+    "To keep Tarvex on this device and use it offline, tap Share, then Add to Home Screen.",
 };

@@ -485,4 +485,7 @@ export const SPANISH = {
     "Este navegador no deja copiar a la página: el texto está seleccionado, así que pulsa Ctrl+C (⌘C en un Mac) para copiarlo.",
   stepOf: "Paso {step} de {total}.",
   stepsFinished: "Paso {step} de {total}: el desarrollo está terminado.",
+  pageVersion: "Versión {version}",
+  homeScreenHint:
+    "Para tener Tarvex en este dispositivo y usarlo sin conexión, toca Compartir y luego Añadir a pantalla de inicio.",
 };

@@ -493,4 +493,7 @@ export const FRENCH = {
     "Ce navigateur ne laisse pas la page copier : le texte est sélectionné, appuie donc sur Ctrl+C (⌘C sur un Mac) pour le copier.",
   stepOf: "Étape {step} sur {total}.",
   stepsFinished: "Étape {step} sur {total} : la démarche est terminée.",
+  pageVersion: "Version {version}",
+  homeScreenHint:
+    "Pour garder Tarvex sur cet appareil et l'utiliser hors ligne, touche Partager, puis Sur l'écran d'accueil.",
 };

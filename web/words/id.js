@@ -452,4 +452,7 @@ export const INDONESIAN = {
     "Peramban ini tidak mengizinkan halaman menyalin: teksnya sudah dipilih, jadi tekan Ctrl+C (⌘C di Mac) untuk menyalinnya.",
   stepOf: "Langkah {step} dari {total}.",
   stepsFinished: "Langkah {step} dari {total}: cara pengerjaannya selesai.",
+  pageVersion: "Versi {version}",
+  homeScreenHint:
+    "Agar Tarvex tersimpan di perangkat ini dan bisa dipakai tanpa internet, ketuk Bagikan, lalu Tambah ke Layar Utama.",
 };

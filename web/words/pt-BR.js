@@ -484,4 +484,7 @@ export const PORTUGUESE = {
     "Este navegador não deixa a página copiar: o texto está selecionado, então aperte Ctrl+C (⌘C no Mac) para copiá-lo.",
   stepOf: "Passo {step} de {total}.",
   stepsFinished: "Passo {step} de {total}: a resolução terminou.",
+  pageVersion: "Versão {version}",
+  homeScreenHint:
+    "Para manter o Tarvex neste aparelho e usá-lo sem internet, toque em Compartilhar e depois em Adicionar à Tela de Início.",
 };
