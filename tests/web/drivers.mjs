@@ -2,7 +2,9 @@
 // open(url), phone(height), desk(), evaluate(source, arg), which runs
 // source, a function of arg, in the page and returns what it returns,
 // press(key), back(), settle(prelude, expression) and close(). Each is
-// started with the browser's languages, { language: "es-ES" }, or its own.
+// started with the browser's languages, { language: "es-ES" }, or its own,
+// and Chromium and Firefox with a script that runs before any page's own,
+// { init: source }.
 // Firefox
 // ESR is driven by puppeteer-core over WebDriver BiDi, WebKitGTK (Safari's
 // engine) by its WebKitWebDriver over classic WebDriver, which needs a
@@ -19,7 +21,7 @@ export const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // Firefox ESR: a driver whose evaluate(source, arg) runs source, a function
 // of arg, in the page and returns what it returns.
-export async function firefox({ language } = {}) {
+export async function firefox({ language, init } = {}) {
   const deps = resolve(process.env.TARVEX_WEB_DEPS);
   const puppeteer = createRequire(join(deps, "package.json"))("puppeteer-core");
   const browser = await puppeteer.launch({
@@ -29,6 +31,7 @@ export async function firefox({ language } = {}) {
     extraPrefsFirefox: language ? { "intl.accept_languages": language } : {},
   });
   const page = await browser.newPage();
+  if (init) await page.evaluateOnNewDocument(init);
   return {
     open: (url) => page.goto(url),
     phone: (height = 740) => page.setViewport({ width: 360, height }),
@@ -123,12 +126,13 @@ export async function webkit({ language } = {}) {
 
 const KEY_CODES = { Enter: "\uE007", ArrowDown: "\uE015" };
 
-export async function chromium({ language } = {}) {
+export async function chromium({ language, init } = {}) {
   const browser = await launchChromium(process.env.TARVEX_WEB_DEPS);
   const page = await (language
     ? await browser.newContext({ locale: language })
     : browser
   ).newPage();
+  if (init) await page.addInitScript(init);
   return {
     open: (url) => page.goto(url),
     phone: (height = 740) => page.setViewportSize({ width: 360, height }),

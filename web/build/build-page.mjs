@@ -18,7 +18,7 @@ import { dirname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { deflateRawSync } from "node:zlib";
 
-import { TARGET, loadEsbuild } from "./bundle.mjs";
+import { PAGE_BROWSERS, loadEsbuild } from "./bundle.mjs";
 
 const [tools, index, page, wasm, out, version] = process.argv.slice(2);
 if (!version) {
@@ -35,7 +35,7 @@ const bundled = async (entry) =>
       bundle: true,
       format: "esm",
       platform: "browser",
-      target: TARGET,
+      target: PAGE_BROWSERS,
       minify: true,
       legalComments: "none",
       write: false,

@@ -26,9 +26,12 @@ function bitsTable(u) {
       const high = 31 - 4 * g;
       const cell = row.appendChild(element("td"));
       cell.setAttribute("aria-label", say("bitsGroup", { high, low: high - 3, bits: groups[g] }));
-      cell.appendChild(element("span", `${high}–${high - 3}`, "at")).ariaHidden = "true";
+      // Set as attributes: Firefox before 119 has no ARIA properties.
+      cell
+        .appendChild(element("span", `${high}–${high - 3}`, "at"))
+        .setAttribute("aria-hidden", "true");
       const pattern = cell.appendChild(element("span", undefined, "pattern"));
-      pattern.ariaHidden = "true";
+      pattern.setAttribute("aria-hidden", "true");
       [...groups[g]].forEach((bit, i) => {
         pattern.appendChild(element("span", bit, fieldOf(high - i)));
       });

@@ -235,7 +235,8 @@ export function showPractice(state) {
 }
 
 // The levels' names, and, while the practice is open, its exercise and
-// worksheet, in the language now in use; the answer typed stays.
+// worksheet, in the language now in use; the answer typed and the hints
+// shown stay.
 export function wordPractice() {
   levelBox.replaceChildren();
   for (let level = 1; level <= LEVELS; ++level)
@@ -243,8 +244,11 @@ export function wordPractice() {
   levelBox.value = String(now.level);
   if (view.hidden) return;
   const answer = answerBox.value;
+  const shown = now.shown;
   showExercise();
   answerBox.value = answer;
+  now.shown = Math.min(shown, now.steps.length);
+  showSteps();
   showSheet();
 }
 
