@@ -46,11 +46,12 @@ page_bytes         the page with its seven languages, bytes                     
 page_first_ms      ms from navigation to the first result                       max 100
 page_script        script start to first result: the page / with a do-nothing module max 1.25
 page_run_ms        ms for one run of 7 =2-36 in the page, median of 200          max 1
-node_bin           per line: the npm bin / native, both started from C            max 2.2
-node_run_cold      per line: run(), stdout read, first call / native from C       max 4.7
-node_run_warm      per line: run(), stdout read, later call / native from C       max 3.3
-node_onwrite       per line: run() with onWrite / native started from C           max 1.8
+node_bin           per line: the npm bin / (its Node floor + the engine, cold)   max 1.10
+node_run_cold      per line: run(), stdout read, cold / (engine + string floor, cold) max 1.20
+node_run_warm      per line: run(), stdout read, warm / (engine + string floor, warm) max 1.25
+node_onwrite       per line: run() with onWrite / the engine, each write sliced  max 1.20
 call_whole         per call: run([String(i), "=16"]) / bignumber.js toString(16) max 1
+call_anybase       per call: run([String(i), "=16"]) / any-base dec to hex       max 1
 call_point         per call: run([i + ".1", "=3"]) / bignumber.js toString(3)    max 1
 call_working_us    per call: working([i + ".1", "=3"], 0), microseconds          max 20
 call_exercise_us   per call: exercise(level, seed), microseconds                 max 20
@@ -272,14 +273,26 @@ report page_script "$script_ratio" \
 report page_run_ms "$run" "the field's input handler, the command and the rendering"
 echo
 echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
+echo "   Cold: the first call in a fresh process; warm: the median of later calls."
 package=build/wasm/npm
-read -r nn _ nb bin_ratio nc cold_ratio nw warm_ratio no onwrite_ratio < <(node bench/node_timing.mjs \
-  "$spawn_loop" "$tarvex" "$package/cli.cjs" "$package/tarvex.mjs" 25 "${many[@]:0:30000}" =2-36)
-report node_bin "$bin_ratio" \
-  "median of 25 interleaved rounds' ratios, each side less its own 1 =2; ns a line, medians: native $nn, bin $nb"
-report node_run_cold "$cold_ratio" "the same; run() $nc ns a line in a fresh instance, its stdout made flat"
-report node_run_warm "$warm_ratio" "the same; run() $nw ns a line in the instance the call before kept"
-report node_onwrite "$onwrite_ratio" "the same; run() $no ns a line, each write a copy handed to onWrite"
+declare -A node
+while read -r name value; do node[$name]=$value; done < <(node bench/node_timing.mjs \
+  "$spawn_loop" "$tarvex" "$package" build/wasm/tarvex.wasm 25 "${many[@]:0:30000}" =2-36)
+rounds="median of 25 interleaved rounds' ratios, each side less its own 1 =2"
+report node_bin "${node[bin_floor]}" \
+  "$rounds; ns a line: bin ${node[bin]}, Node floor ${node[nodeFloor]}, engine cold ${node[engine-cold]}"
+report node_run_cold "${node[run_cold_floor]}" \
+  "run() ${node[run-cold]}, engine ${node[engine-cold]}, string floor ${node[string-cold]}"
+report node_run_warm "${node[run_warm_floor]}" \
+  "run() ${node[run-warm]}, engine ${node[engine-warm]}, string floor ${node[string-warm]}"
+report node_onwrite "${node[onwrite_floor]}" \
+  "run() with onWrite ${node[onwrite]}, the engine with each write sliced ${node[engine-sliced]}"
+# Beside native, as figures: they move with the machine, so they are no goals.
+printf '   %-18s %10s  (figure)  the npm bin / native %s ns a line, both started from C\n' \
+  node_bin_native "${node[bin_native]}" "${node[native]}"
+printf '   %-18s %10s  (figure)  run(), cold / native\n' node_run_cold_native "${node[run_cold_native]}"
+printf '   %-18s %10s  (figure)  run(), warm / native\n' node_run_warm_native "${node[run_warm_native]}"
+printf '   %-18s %10s  (figure)  run() with onWrite / native\n' node_onwrite_native "${node[onwrite_native]}"
 mapfile -t sevenths < <(yes 9/7 | head -n 62000)
 report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
   "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"
@@ -292,7 +305,7 @@ microseconds() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.*f", d, n / 1000 }';
 while read -r name tarvex_ns peer_ns call_ratio peer; do
   case $name in
   whole_16) report call_whole "$call_ratio" "median of 7 rounds of 100,000 calls: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
-  whole_16_anybase) echo "   against any-base: tarvex $tarvex_ns ns, any-base $peer_ns ns a call ($call_ratio)" ;;
+  whole_16_anybase) report call_anybase "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   working_point_3) report call_working_us "$(microseconds "$tarvex_ns" 1)" "the same; no peer gives a working" ;;
   exercise) report call_exercise_us "$(microseconds "$tarvex_ns" 1)" "the same, the levels in turn" ;;

@@ -36,7 +36,10 @@ function collectingRecords() {
   };
 }
 
-// decode, when given, is run()'s decoder of whole characters (result.js).
+// decode, when given, is run()'s decoder of whole characters (result.js),
+// which reads a staging buffer that grows in place (a resizable
+// ArrayBuffer) where the engine has one; TextDecoder, the decoder
+// otherwise, takes no view of such a buffer.
 export function commandOf(compiled, decode = undefined) {
   const host = hostOf(compiled);
   return {

@@ -50,7 +50,10 @@ class HandedOn {
 // decode and a join of each 64 KiB write cost twice as much. Staging starts
 // at a write of STAGE_FROM bytes or more, and holds at most STAGED_AT_MOST
 // bytes before they are decoded. One buffer is kept from run to run, up to
-// that size, so that a second long run finds its pages ready.
+// that size, so that a second long run finds its pages ready. With a
+// decoder of its own (Node's), the buffer grows in place, as a resizable
+// ArrayBuffer: doubling with a copy would touch some 2.5 times the
+// output's bytes of fresh memory on a first run.
 const STAGE_FROM = 16 * 1024;
 const STAGED_AT_MOST = 64 * 1024 * 1024;
 const FIRST_STAGING_BYTES = 1024 * 1024;
@@ -62,8 +65,9 @@ let spareStaging = null;
 // whole. A streaming decode costs twice a plain one, so a stream gets a
 // decoder of its own only once a write to it ends inside a character.
 class Collected {
-  constructor(decode) {
+  constructor(decode, growsInPlace) {
     this.decode = decode;
+    this.growsInPlace = growsInPlace;
     this.stdout = "";
     this.stderr = "";
     this.pieces = null;
@@ -103,19 +107,31 @@ class Collected {
         return;
       }
     }
+    if (this.staging?.buffer.resizable === !this.growsInPlace) this.staging = null;
     if (this.staging === null) {
-      this.staging = spareStaging ?? new Uint8Array(FIRST_STAGING_BYTES);
+      const spare = spareStaging?.buffer.resizable === this.growsInPlace ? spareStaging : null;
+      this.staging = spare ?? this.freshStaging();
       spareStaging = null;
     }
     if (this.staged + length > this.staging.length) {
       let size = this.staging.length;
       while (size < this.staged + length) size *= 2;
-      const larger = new Uint8Array(Math.min(size, STAGED_AT_MOST));
-      larger.set(this.staging.subarray(0, this.staged));
-      this.staging = larger;
+      size = Math.min(size, STAGED_AT_MOST);
+      if (this.growsInPlace) {
+        this.staging.buffer.resize(size); // the view tracks the buffer's length
+      } else {
+        const larger = new Uint8Array(size);
+        larger.set(this.staging.subarray(0, this.staged));
+        this.staging = larger;
+      }
     }
     this.staging.set(memory.subarray(at, at + length), this.staged);
     this.staged += length;
+  }
+
+  freshStaging() {
+    if (!this.growsInPlace) return new Uint8Array(FIRST_STAGING_BYTES);
+    return new Uint8Array(new ArrayBuffer(FIRST_STAGING_BYTES, { maxByteLength: STAGED_AT_MOST }));
   }
 
   // Decodes what is staged, if anything, into standard output's text.
@@ -160,12 +176,13 @@ class Collected {
 // kept: the three strings are empty, and the output may be of any size.
 // decode(memory, at, length) gives the text of whole characters, where a
 // host has a faster way than a view and a TextDecoder.
-export function runResult(host, words, onWrite, decode = decodedWithView) {
+export function runResult(host, words, onWrite, decode = undefined) {
   if (onWrite) {
     const status = host.call(words, new HandedOn(onWrite));
     return { stdout: "", stderr: "", output: "", status };
   }
-  const collected = new Collected(decode);
+  const growsInPlace = decode !== undefined && "resize" in ArrayBuffer.prototype;
+  const collected = new Collected(decode ?? decodedWithView, growsInPlace);
   const status = host.call(words, collected);
   collected.end();
   const { stdout, stderr } = collected;

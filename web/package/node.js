@@ -11,11 +11,12 @@ export { quoteWord, splitWords } from "../host/words.js";
 export { asFixed, asFloat32, asSigned, bits, bytes, character, digits } from "../bits/readings.js";
 
 // Node reads a range of the memory as text without a view of it: a line
-// costs a third less than through a TextDecoder.
+// costs a third less than through a TextDecoder. A staging buffer that
+// grew in place is the same view, longer: its Buffer is made again.
 let memoryBytes = null;
 let memoryBuffer = null;
 function decodeRange(memory, at, length) {
-  if (memory !== memoryBytes) {
+  if (memory !== memoryBytes || memoryBuffer.length !== memory.byteLength) {
     memoryBytes = memory;
     memoryBuffer = Buffer.from(memory.buffer, memory.byteOffset, memory.byteLength);
   }
