@@ -2,8 +2,9 @@
 // build/wasm/site holds, its service worker takes control and its
 // manifest is linked; when the server holds the next release, a copy that
 // the worker serves runs that release after one reload of its own, with no
-// step by hand; and from a file, or hosted alone, the page asks for none
-// of it and the console stays clean.
+// step by hand; from a file, or hosted alone, the page asks for none of
+// it and the console stays clean; and an iPhone's Safari, which installs
+// a page only by hand, is told how.
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
@@ -140,4 +141,28 @@ test("hosted alone, the page asks for its version file once and for nothing else
   await context.close();
   root = previous;
   rmSync(alone, { recursive: true, force: true });
+});
+
+test("on an iPhone, not yet on its home screen, the page says how to put it there", async () => {
+  const { port } = server.address();
+  const iPhone =
+    "Mozilla/5.0 (iPhone; CPU iPhone OS 17_5 like Mac OS X) AppleWebKit/605.1.15 " +
+    "(KHTML, like Gecko) Version/17.5 Mobile/15E148 Safari/604.1";
+  for (const [userAgent, url, shown] of [
+    [iPhone, `http://127.0.0.1:${port}/`, true],
+    [iPhone, pathToFileURL(process.env.TARVEX_PAGE).href, false],
+    [undefined, `http://127.0.0.1:${port}/`, false],
+  ]) {
+    const context = await browser.newContext(userAgent ? { userAgent } : {});
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById("status-words").textContent !== "");
+    const hint = await page.evaluate(() => {
+      const line = document.getElementById("home-screen-hint");
+      return line.hidden ? null : line.textContent;
+    });
+    assert.equal(hint !== null, shown, `${userAgent ? "iPhone" : "a desk"}, ${url}`);
+    if (shown) assert.match(hint, /Share, then Add to Home Screen/);
+    await context.close();
+  }
 });

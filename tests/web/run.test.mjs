@@ -53,8 +53,11 @@ test("2,400 generated vectors of every argument kind", () => {
 
 test("large outputs, non-ASCII arguments and the help text", () => {
   const many = Array.from({ length: 300 }, (_, i) => String(i * 7919));
+  // Some 4 MB: the staging buffer grows past its first MiB, twice.
+  const more = Array.from({ length: 3000 }, (_, i) => String(i * 1299709));
   expectSameAsNative([
     [...many, "=2-36"],
+    [...more, "=2-36"],
     ["é", "3 1/3", "€5", "=2"],
     [],
     ["-?"],
