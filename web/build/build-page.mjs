@@ -1,8 +1,10 @@
 // Builds the single-file page: index.html, its style minified, with the module and the page's
 // script (page.js and what it imports, bundled and minified by esbuild),
-// each deflated, in base64; each language's table of words but English,
-// which the script holds, as its texts in the order of the English keys,
-// deflated in base64 too; boot.js, bundled the same way, as its one
+// each deflated, in base64; the tables of words of every language but
+// English, which the script holds, each as its texts in the order of the
+// English keys, deflated together, in base64 too (one stream finds what
+// the languages share, as Spanish and Portuguese do); boot.js, bundled
+// the same way, as its one
 // inline script, which runs the page's; and a Content-Security-Policy that
 // lets run exactly those two scripts and forbids every request but those
 // a served page makes of its own server (install.js).
@@ -47,19 +49,27 @@ const script = await bundled(new URL("boot.js", pathToFileURL(page)).pathname);
 if (script.includes("</script")) throw new Error("the script would end its element early");
 const deflated = (bytes) => deflateRawSync(bytes, { level: 9 }).toString("base64");
 
-// The tables, each in a script element that the browser never runs.
+// The tables, in a script element that the browser never runs. A plural
+// form the same as "other" is left out: the page says "other" for it.
 const words = new URL("../words/", pathToFileURL(page));
 const { LANGUAGES } = await import(new URL("../page/language.js", pathToFileURL(page)));
 const { ENGLISH } = await import(new URL("en.js", words));
-const tables = [];
+const withoutRepeats = (template) =>
+  typeof template === "string"
+    ? template
+    : Object.fromEntries(
+        Object.entries(template).filter(
+          ([form, text]) => form === "other" || text !== template.other,
+        ),
+      );
+const tables = {};
 for (const [code] of LANGUAGES.filter(([c]) => c !== "en")) {
   const table = Object.values(await import(new URL(`${code}.js`, words)))[0];
-  const texts = JSON.stringify(Object.keys(ENGLISH).map((key) => table[key]));
-  tables.push(
-    `<script type="application/json+deflate+base64" id="words-${code}">` +
-      `${deflated(Buffer.from(texts))}</script>`,
-  );
+  tables[code] = Object.keys(ENGLISH).map((key) => withoutRepeats(table[key]));
 }
+const wordsElement =
+  '<script type="application/json+deflate+base64" id="tarvex-words">' +
+  `${deflated(Buffer.from(JSON.stringify(tables)))}</script>`;
 
 const digest = (text) => `'sha256-${createHash("sha256").update(text).digest("base64")}'`;
 // The style as the browser needs it: without its comments, and with no
@@ -96,7 +106,7 @@ const built = html
   .replace("@CSP@", () => policy)
   .replace("@WASM_BASE64@", () => deflated(readFileSync(wasm)))
   .replace("@PAGE_BASE64@", () => deflated(Buffer.from(pageScript)))
-  .replace("@WORDS@", () => tables.join("\n"))
+  .replace("@WORDS@", () => wordsElement)
   .replace("@SCRIPT@", () => script)
   .replaceAll("@VERSION@", () => version);
 writeFileSync(out, built);

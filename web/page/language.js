@@ -1,7 +1,7 @@
 // The page's language: English, held in the script, or one of the other
-// tables, which the page holds deflated (one script element of JSON a
-// language, its texts in the order of the English keys) and inflates when
-// it is chosen. The language follows the browser's languages unless the
+// tables, which the page holds deflated (one script element of JSON, each
+// language's texts in the order of the English keys) and inflates when
+// one is first chosen. The language follows the browser's languages unless the
 // link or the picker names one; en-XA and ar-XB, made from English for
 // tests, are reached through the link only.
 import { ENGLISH } from "../words/en.js";
@@ -45,10 +45,12 @@ export function browserLanguage() {
 
 // The table of a language: English, one made from it, or one inflated
 // from the page, its texts paired with the English keys.
+let heldTables = null;
 async function tableOf(code) {
   if (code === "en") return ENGLISH;
   if (code in MADE_FROM_ENGLISH) return MADE_FROM_ENGLISH[code](ENGLISH);
-  const texts = await inflateInline(`words-${code}`).json();
+  heldTables ??= await inflateInline("tarvex-words").json();
+  const texts = heldTables[code];
   return Object.fromEntries(Object.keys(ENGLISH).map((key, i) => [key, texts[i]]));
 }
 
