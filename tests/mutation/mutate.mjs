@@ -51,7 +51,7 @@ const WEB_TESTS = {
   "web/host/words.js": ["words.test.mjs", "page.test.mjs"],
   "web/practice/": ["practice.test.mjs"],
   "web/words/": ["languages.test.mjs", "practice.test.mjs", "languages-page.test.mjs"],
-  "web/page/language.js": ["languages-page.test.mjs"],
+  "web/page/language.js": ["languages.test.mjs", "languages-page.test.mjs"],
   "web/bits/": ["bits.test.mjs"],
   "web/page/practice.js": ["practice-page.test.mjs"],
   default: ["page.test.mjs"],

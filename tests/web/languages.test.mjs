@@ -11,7 +11,7 @@ import { test } from "node:test";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 import { splitWords } from "../../web/host/words.js";
-import { LANGUAGES } from "../../web/page/language.js";
+import { LANGUAGES, browserLanguage, languageFor } from "../../web/page/language.js";
 import { lessonOf, lessonText } from "../../web/page/lesson.js";
 import { ENGLISH } from "../../web/words/en.js";
 import { accentedTable } from "../../web/words/pseudo.js";
@@ -158,4 +158,38 @@ test("en-XA is every English text accented, in brackets, a third longer, holes k
       assert.deepEqual(holesOf(made), holesOf(text), key);
     }
   }
+});
+
+test("a browser's or a link's language is found by its code, then by its first part", () => {
+  const found = Object.fromEntries(
+    ["es-MX", "PT", "pt-br", "de-AT", "en-XA", "ar-XB", "fr", "zh-CN", "x"].map((code) => [
+      code,
+      languageFor(code),
+    ]),
+  );
+  assert.deepEqual(found, {
+    "es-MX": "es",
+    PT: "pt-BR",
+    "pt-br": "pt-BR",
+    "de-AT": "de",
+    "en-XA": "en-XA",
+    "ar-XB": "ar-XB",
+    fr: "fr",
+    "zh-CN": null,
+    x: null,
+  });
+  // The browser's first language the page has; the made-up ones only by a link.
+  // Node 21 and later have a navigator of their own, put back after.
+  const languagesOf = (languages) => {
+    const own = Object.getOwnPropertyDescriptor(globalThis, "navigator");
+    Object.defineProperty(globalThis, "navigator", { value: { languages }, configurable: true });
+    try {
+      return browserLanguage();
+    } finally {
+      if (own) Object.defineProperty(globalThis, "navigator", own);
+      else delete globalThis.navigator;
+    }
+  };
+  assert.equal(languagesOf(["en-XA", "zh-CN", "id-ID", "fr"]), "id");
+  assert.equal(languagesOf(["zh-CN", "ja"]), "en");
 });
