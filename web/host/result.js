@@ -107,7 +107,6 @@ class Collected {
         return;
       }
     }
-    if (this.staging?.buffer.resizable === !this.growsInPlace) this.staging = null;
     if (this.staging === null) {
       const spare = spareStaging?.buffer.resizable === this.growsInPlace ? spareStaging : null;
       this.staging = spare ?? this.freshStaging();
