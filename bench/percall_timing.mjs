@@ -1,21 +1,27 @@
 // Times the npm package one value a call, as web code calls it, against
 // the libraries a web developer would reach for instead: bignumber.js and
-// any-base, pinned in bench/package.json. Each kind of call runs CALLS
-// times a round, ROUNDS interleaved rounds, after a warm-up, so that the
-// machine's load falls on all of them alike. Prints one line a row:
-// "name tarvex_ns peer_ns ratio", the times medians of the rounds', per
-// call; the peer's is "-" where it has none.
+// any-base, pinned in bench/package.json. Each row runs in processes of
+// its own, PROCESSES of them one after another, so that no row times the
+// garbage or the compiled state another left, and one process's luck
+// (this machine's per-call times settle 30 % apart from process to
+// process) does not decide a row. In a process, each side runs CALLS
+// times a round, ROUNDS rounds after a warm-up, the two sides taking turns
+// to go first. Prints one line a row: "name tarvex_ns peer_ns ratio
+// peer", the medians over the processes of each process's medians; the
+// peer's is "-" where it has none.
 //
-//   node bench/percall_timing.mjs MODULE [CALLS [ROUNDS]]
+//   node bench/percall_timing.mjs MODULE [CALLS [ROUNDS [PROCESSES]]]
+//   node bench/percall_timing.mjs MODULE CALLS ROUNDS --row NAME   (one process)
+import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 
 const require = createRequire(import.meta.url);
 const BigNumber = require("bignumber.js");
 const anyBase = require("any-base");
 
-const [module, calls = "100000", rounds = "7"] = process.argv.slice(2);
+const [module, calls = "100000", rounds = "7", processes = "3", rowName] = process.argv.slice(2);
 const { run, working, exercise, check, bits, asSigned, asFloat32 } = await import(
   pathToFileURL(resolve(module))
 );
@@ -62,23 +68,39 @@ function perCall(f) {
   return Number(process.hrtime.bigint() - start) / count;
 }
 
-const times = rows.map(() => ({ tarvex: [], peer: [] }));
-for (const [, tarvex, peer] of rows) {
-  perCall(tarvex);
-  if (peer) perCall(peer);
-}
-for (let round = 0; round < Number(rounds); ++round) {
-  rows.forEach(([, tarvex, peer], i) => {
-    times[i].tarvex.push(perCall(tarvex));
-    if (peer) times[i].peer.push(perCall(peer));
-  });
-}
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-rows.forEach(([name, , peer, peerName], i) => {
-  const t = median(times[i].tarvex);
-  const p = peer ? median(times[i].peer) : NaN;
-  console.log(
-    `${name} ${t.toFixed(0)} ${peer ? p.toFixed(0) : "-"} ${peer ? (t / p).toFixed(2) : "-"} ${peerName}`,
-  );
-});
+
+// One row in this process: "tarvex_ns peer_ns", the peer's NaN without one.
+function timeRow([, tarvex, peer]) {
+  const sides = peer ? [tarvex, peer] : [tarvex];
+  const times = sides.map(() => []);
+  for (const side of sides) perCall(side);
+  for (let round = 0; round < Number(rounds); ++round) {
+    const order = round % 2 === 0 ? sides.keys() : [...sides.keys()].reverse();
+    for (const i of order) times[i].push(perCall(sides[i]));
+  }
+  return [median(times[0]), peer ? median(times[1]) : NaN];
+}
+
+if (processes === "--row") {
+  console.log(timeRow(rows.find(([name]) => name === rowName)).join(" "));
+} else {
+  const script = fileURLToPath(import.meta.url);
+  for (const [name, , peer, peerName] of rows) {
+    const runs = Array.from({ length: Number(processes) }, () =>
+      execFileSync(process.execPath, [script, module, calls, rounds, "--row", name], {
+        encoding: "utf8",
+      })
+        .trim()
+        .split(" ")
+        .map(Number),
+    );
+    const t = median(runs.map(([tarvex]) => tarvex));
+    const p = median(runs.map(([, other]) => other));
+    const ratio = median(runs.map(([tarvex, other]) => tarvex / other));
+    console.log(
+      `${name} ${t.toFixed(0)} ${peer ? p.toFixed(0) : "-"} ${peer ? ratio.toFixed(2) : "-"} ${peerName}`,
+    );
+  }
+}
 if (sink < 0) console.log(sink);

@@ -304,7 +304,7 @@ echo "8. The npm package one value a call, against bignumber.js and any-base (be
 microseconds() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.*f", d, n / 1000 }'; }
 while read -r name tarvex_ns peer_ns call_ratio peer; do
   case $name in
-  whole_16) report call_whole "$call_ratio" "median of 7 rounds of 100,000 calls: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
+  whole_16) report call_whole "$call_ratio" "medians of 7 rounds of 100,000 calls in each of 5 processes: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   whole_16_anybase) report call_anybase "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
   working_point_3) report call_working_us "$(microseconds "$tarvex_ns" 1)" "the same; no peer gives a working" ;;
@@ -313,7 +313,7 @@ while read -r name tarvex_ns peer_ns call_ratio peer; do
   bits | as_signed | as_float32)
     report "call_${name#as_}_us" "$(microseconds "$tarvex_ns" 2)" "the same, patterns over the whole range" ;;
   esac
-done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7)
+done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7 5)
 
 echo
 echo "9. Microbenchmarks of the number routines (Google Benchmark)"

@@ -12,7 +12,8 @@ export { asFixed, asFloat32, asSigned, bits, bytes, character, digits } from "..
 
 // Node reads a range of the memory as text without a view of it: a line
 // costs a third less than through a TextDecoder. A staging buffer that
-// grew in place is the same view, longer: its Buffer is made again.
+// grew in place is the same view, longer: its Buffer is made again. With
+// no encoding named, toString decodes UTF-8 without looking one up.
 let memoryBytes = null;
 let memoryBuffer = null;
 function decodeRange(memory, at, length) {
@@ -20,7 +21,7 @@ function decodeRange(memory, at, length) {
     memoryBytes = memory;
     memoryBuffer = Buffer.from(memory.buffer, memory.byteOffset, memory.byteLength);
   }
-  return memoryBuffer.toString("utf8", at, at + length);
+  return memoryBuffer.toString(undefined, at, at + length);
 }
 
 const command = commandOf(
