@@ -269,6 +269,11 @@ const hostileCases = () => [
     ["5", "6", "=16"],
   ],
   [
+    "a length of billions, over no words",
+    changing([], "length", [2 ** 40, 2 ** 40]),
+    /^TypeError: tarvex: argument 1 is undefined, not a string$/,
+  ],
+  [
     "a length that is not a number",
     changing(["5"], "length", ["2", "2"]),
     /^TypeError: tarvex: run\(\) takes an array of strings, not one whose length is the string "2"$/,

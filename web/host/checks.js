@@ -78,10 +78,17 @@ export function checkedArguments(args, caller = "run()") {
       TypeError,
       `${caller} takes an array of strings, not one whose length is ${described(length)}`,
     );
-  const words = [];
+  // The few words of most calls are read at once, into an array literal,
+  // which the engine makes at its length: run(["255", "=16"]) then
+  // allocates 136 bytes rather than 256, as an empty array grown to room
+  // for some twenty words made it. More words are read one by one as
+  // they are checked, so that a length of billions stops at the first
+  // bad word.
+  const few = length <= FEW_WORDS;
+  const words = few ? fewWordsOf(args, length) : [];
   let units = 0;
   for (let i = 0; i < length; ++i) {
-    const word = args[i];
+    const word = few ? words[i] : args[i];
     if (typeof word !== "string")
       throw refusal(TypeError, `argument ${i + 1} is ${described(word)}, not a string`);
     if (word.includes("\0"))
@@ -92,9 +99,27 @@ export function checkedArguments(args, caller = "run()") {
     // Each UTF-16 unit is one UTF-8 byte or more: past the limit, stop.
     units += word.length;
     if (units > ARGUMENT_BYTES_LIMIT) throw argumentsTooLarge();
-    words[i] = word;
+    if (!few) words[i] = word;
   }
   return words;
+}
+
+// A fresh array of args[0] to args[length - 1], for a length up to
+// FEW_WORDS, each read once and in order.
+const FEW_WORDS = 4;
+function fewWordsOf(args, length) {
+  switch (length) {
+    case 0:
+      return [];
+    case 1:
+      return [args[0]];
+    case 2:
+      return [args[0], args[1]];
+    case 3:
+      return [args[0], args[1], args[2]];
+    default:
+      return [args[0], args[1], args[2], args[3]];
+  }
 }
 
 // The options of run():
