@@ -4,6 +4,11 @@
 # goal is never taken for a pass.
 #
 #   bash bench/run.sh            from the project's root
+#   bash bench/run.sh --package  the npm package's rows alone (7 and 8)
+#
+# TARVEX_GOAL_SLACK widens every goal by its factor (a "max" times it, a
+# "min" over it): CI runs the package's rows with 1.25, so that a shared
+# machine's noise passes and a regression of a quarter or more does not.
 #
 # Instructions come from valgrind's callgrind (repeatable, whatever else
 # the machine does), per result line with start-up taken off: the cost of a
@@ -61,6 +66,9 @@ call_signed_us     per call: asSigned(u, 32), microseconds                      
 call_float32_us    per call: asFloat32(u), microseconds                          max 1
 node_memory        peak MiB of the npm bin writing 200 MB                        max 120
 '
+rows=all
+[ "${1:-}" = --package ] && rows=package
+slack=${TARVEX_GOAL_SLACK:-1}
 missed=0
 # Prints one figure with its goal, and counts a miss.
 report() {
@@ -70,6 +78,13 @@ report() {
   local direction limit
   direction=$(awk '{ print $(NF - 1) }' <<<"$line")
   limit=$(awk '{ print $NF }' <<<"$line")
+  if [ "$slack" != 1 ]; then
+    local widened
+    widened=$(awk -v l="$limit" -v s="$slack" -v d="$direction" \
+      'BEGIN { printf "%.4g", d == "max" ? l * s : l / s }')
+    detail="goal $limit widened $slack times; $detail"
+    limit=$widened
+  fi
   local verdict
   verdict=$(awk -v v="$value" -v l="$limit" -v d="$direction" \
     'BEGIN { print (d == "max" ? v <= l : v >= l) ? "met" : "NOT MET" }')
@@ -79,12 +94,14 @@ report() {
 }
 
 missing=()
-command -v bc >/dev/null || missing+=(bc)
 [ -x /usr/bin/time ] || missing+=(time)
 command -v cmake >/dev/null || missing+=(cmake)
-command -v valgrind >/dev/null || missing+=(valgrind)
-command -v musl-gcc >/dev/null || missing+=(musl-tools)
-command -v chromium >/dev/null || missing+=(chromium)
+if [ "$rows" = all ]; then
+  command -v bc >/dev/null || missing+=(bc)
+  command -v valgrind >/dev/null || missing+=(valgrind)
+  command -v musl-gcc >/dev/null || missing+=(musl-tools)
+  command -v chromium >/dev/null || missing+=(chromium)
+fi
 [ -f /usr/include/wasm32-wasi/stdio.h ] || missing+=(wasi-libc)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 command -v wasm-opt >/dev/null || missing+=(binaryen)
@@ -96,8 +113,13 @@ fi
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
-cmake --workflow --preset static >/dev/null
-cmake --workflow --preset wasm >/dev/null
+if [ "$rows" = all ]; then
+  cmake --workflow --preset static >/dev/null
+  cmake --workflow --preset wasm >/dev/null
+else # the package alone: its tests are CI's own step
+  cmake --preset wasm >/dev/null
+  cmake --build --preset wasm >/dev/null
+fi
 build=build/bench
 tarvex=$build/tarvex
 static=build/static/tarvex
@@ -107,8 +129,10 @@ spawn_loop=$build/bench/spawn_loop
 work=$build/workloads
 mkdir -p "$work"
 minimal_static=$work/minimal-static
-musl-gcc -static -O2 -s -o "$minimal_static" bench/minimal.c
+[ "$rows" = package ] || musl-gcc -static -O2 -s -o "$minimal_static" bench/minimal.c
 
+# Peak resident KiB of a command.
+peak() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident/ { print $6 }'; }
 cost() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
     awk '/Collected/ { print $4 }'
@@ -158,7 +182,69 @@ for workload in whole fraction point; do
   unset -n numbers
 done
 
+# Rows 7 and 8: the npm package in bulk and a value a call.
+package_rows() {
+  echo
+  echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
+  echo "   Cold: the first call in a fresh process; warm: the median of later calls."
+  package=build/wasm/npm
+  declare -A node
+  while read -r name value; do node[$name]=$value; done < <(node bench/node_timing.mjs \
+    "$spawn_loop" "$tarvex" "$package" build/wasm/tarvex.wasm 25 "${whole[@]}" "${whole[@]}" "${whole[@]}" =2-36)
+  rounds="median of 25 interleaved rounds' ratios, each side less its own 1 =2"
+  report node_bin "${node[bin_floor]}" \
+    "$rounds; ns a line: bin ${node[bin]}, Node floor ${node[nodeFloor]}, engine cold ${node[engine-cold]}"
+  report node_run_cold "${node[run_cold_floor]}" \
+    "run() ${node[run-cold]}, engine ${node[engine-cold]}, string floor ${node[string-cold]}"
+  report node_run_warm "${node[run_warm_floor]}" \
+    "run() ${node[run-warm]}, engine ${node[engine-warm]}, string floor ${node[string-warm]}"
+  report node_onwrite "${node[onwrite_floor]}" \
+    "run() with onWrite ${node[onwrite]}, the engine with each write sliced ${node[engine-sliced]}"
+  # Beside native, as figures: they move with the machine, so they are no goals.
+  printf '   %-18s %10s  (figure)  the npm bin / native %s ns a line, both started from C\n' \
+    node_bin_native "${node[bin_native]}" "${node[native]}"
+  printf '   %-18s %10s  (figure)  run(), cold / native\n' node_run_cold_native "${node[run_cold_native]}"
+  printf '   %-18s %10s  (figure)  run(), warm / native\n' node_run_warm_native "${node[run_warm_native]}"
+  printf '   %-18s %10s  (figure)  run() with onWrite / native\n' node_onwrite_native "${node[onwrite_native]}"
+  mapfile -t sevenths < <(yes 9/7 | head -n 62000)
+  report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
+    "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"
+
+  echo
+  echo "8. The npm package one value a call, against bignumber.js and any-base (bench/package.json)"
+  [ -d bench/node_modules ] || (cd bench && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
+  # Nanoseconds as microseconds, to $2 decimals.
+  microseconds() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.*f", d, n / 1000 }'; }
+  while read -r name tarvex_ns peer_ns call_ratio peer; do
+    case $name in
+    whole_16) report call_whole "$call_ratio" "medians of 7 rounds of 100,000 calls in each of 5 processes: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
+    whole_16_anybase) report call_anybase "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
+    point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
+    working_point_3) report call_working_us "$(microseconds "$tarvex_ns" 1)" "the same; no peer gives a working" ;;
+    exercise) report call_exercise_us "$(microseconds "$tarvex_ns" 1)" "the same, the levels in turn" ;;
+    check_wrong) report call_check_us "$(microseconds "$tarvex_ns" 1)" "the same, every mistake tried" ;;
+    bits | as_signed | as_float32)
+      report "call_${name#as_}_us" "$(microseconds "$tarvex_ns" 2)" "the same, patterns over the whole range" ;;
+    esac
+  done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7 5)
+}
+
+# The verdict: exits 1 when a goal was missed.
+finish() {
+  echo
+  if [ "$missed" -ne 0 ]; then
+    echo "$missed goal(s) not met"
+    exit 1
+  fi
+  echo "every goal met"
+  exit 0
+}
+
 echo "Tarvex benchmarks: each figure beside its goal"
+if [ "$rows" = package ]; then
+  package_rows
+  finish
+fi
 echo
 echo "1. Start-up: tarvex 255 =16"
 t=$(cost "$tarvex" 255 =16)
@@ -250,7 +336,6 @@ many=()
 for _ in $(seq 10); do many+=("${whole[@]}"); done
 args_kib=$(printf '%s\n' "${many[@]}" =2-36 | wc -c |
   awk -v n=$((${#many[@]} + 2)) '{ printf "%d", ($1 + 8 * n + 1023) / 1024 }')
-peak() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident/ { print $6 }'; }
 one=$(peak "$tarvex" 255 =16)
 big=$(peak "$tarvex" "${many[@]}" =2-36)
 ref=$(peak "$floor" "${many[@]}" =2-36)
@@ -271,57 +356,9 @@ report page_first_ms "$first" "headless Chromium, median of 61 loads"
 report page_script "$script_ratio" \
   "median of 61 paired loads' ratios; ms from the script's start: $script, with a do-nothing module $do_nothing"
 report page_run_ms "$run" "the field's input handler, the command and the rendering"
-echo
-echo "7. The npm package under Node, 30,000 whole numbers into =2-36 (per line, start-up off)"
-echo "   Cold: the first call in a fresh process; warm: the median of later calls."
-package=build/wasm/npm
-declare -A node
-while read -r name value; do node[$name]=$value; done < <(node bench/node_timing.mjs \
-  "$spawn_loop" "$tarvex" "$package" build/wasm/tarvex.wasm 25 "${many[@]:0:30000}" =2-36)
-rounds="median of 25 interleaved rounds' ratios, each side less its own 1 =2"
-report node_bin "${node[bin_floor]}" \
-  "$rounds; ns a line: bin ${node[bin]}, Node floor ${node[nodeFloor]}, engine cold ${node[engine-cold]}"
-report node_run_cold "${node[run_cold_floor]}" \
-  "run() ${node[run-cold]}, engine ${node[engine-cold]}, string floor ${node[string-cold]}"
-report node_run_warm "${node[run_warm_floor]}" \
-  "run() ${node[run-warm]}, engine ${node[engine-warm]}, string floor ${node[string-warm]}"
-report node_onwrite "${node[onwrite_floor]}" \
-  "run() with onWrite ${node[onwrite]}, the engine with each write sliced ${node[engine-sliced]}"
-# Beside native, as figures: they move with the machine, so they are no goals.
-printf '   %-18s %10s  (figure)  the npm bin / native %s ns a line, both started from C\n' \
-  node_bin_native "${node[bin_native]}" "${node[native]}"
-printf '   %-18s %10s  (figure)  run(), cold / native\n' node_run_cold_native "${node[run_cold_native]}"
-printf '   %-18s %10s  (figure)  run(), warm / native\n' node_run_warm_native "${node[run_warm_native]}"
-printf '   %-18s %10s  (figure)  run() with onWrite / native\n' node_onwrite_native "${node[onwrite_native]}"
-mapfile -t sevenths < <(yes 9/7 | head -n 62000)
-report node_memory "$(peak node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | awk '{ printf "%.0f", $1 / 1024 }')" \
-  "$(node "$package/cli.cjs" '*31' "${sevenths[@]}" =2-36 | wc -c) bytes of output"
-
-echo
-echo "8. The npm package one value a call, against bignumber.js and any-base (bench/package.json)"
-[ -d bench/node_modules ] || (cd bench && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
-# Nanoseconds as microseconds, to $2 decimals.
-microseconds() { awk -v n="$1" -v d="$2" 'BEGIN { printf "%.*f", d, n / 1000 }'; }
-while read -r name tarvex_ns peer_ns call_ratio peer; do
-  case $name in
-  whole_16) report call_whole "$call_ratio" "medians of 7 rounds of 100,000 calls in each of 5 processes: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
-  whole_16_anybase) report call_anybase "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
-  point_3) report call_point "$call_ratio" "the same: tarvex $tarvex_ns ns, $peer $peer_ns ns" ;;
-  working_point_3) report call_working_us "$(microseconds "$tarvex_ns" 1)" "the same; no peer gives a working" ;;
-  exercise) report call_exercise_us "$(microseconds "$tarvex_ns" 1)" "the same, the levels in turn" ;;
-  check_wrong) report call_check_us "$(microseconds "$tarvex_ns" 1)" "the same, every mistake tried" ;;
-  bits | as_signed | as_float32)
-    report "call_${name#as_}_us" "$(microseconds "$tarvex_ns" 2)" "the same, patterns over the whole range" ;;
-  esac
-done < <(node bench/percall_timing.mjs "$package/tarvex.mjs" 100000 7 5)
+package_rows
 
 echo
 echo "9. Microbenchmarks of the number routines (Google Benchmark)"
 "$build/bench/number_bench" --benchmark_min_time=0.05 2>&1 | grep -v '^\*\*\*WARNING'
-
-echo
-if [ "$missed" -ne 0 ]; then
-  echo "$missed goal(s) not met"
-  exit 1
-fi
-echo "every goal met"
+finish
