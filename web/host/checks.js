@@ -81,9 +81,8 @@ export function checkedArguments(args, caller = "run()") {
   // The few words of most calls are read at once, into an array literal,
   // which the engine makes at its length: run(["255", "=16"]) then
   // allocates 136 bytes rather than 256, as an empty array grown to room
-  // for some twenty words made it. More words are read one by one as
-  // they are checked, so that a length of billions stops at the first
-  // bad word.
+  // for sixteen words made it. More words are read one by one as they
+  // are checked, so that a length of billions stops at the first bad word.
   const few = length <= FEW_WORDS;
   const words = few ? fewWordsOf(args, length) : [];
   let units = 0;
