@@ -43,7 +43,7 @@ const sink = (sliced) => ({
       }
     : (...write) => write[3],
 });
-async function engine(sliced) {
+function engine(sliced) {
   const host = hostOf(new WebAssembly.Module(readFileSync(wasm)));
   const words = checkedArguments(workload);
   return () => host.call(words, sink(sliced));
@@ -71,9 +71,9 @@ const sides = {
   "run-cold": async () => timed((await packageRun()).read),
   "run-warm": async () => warm((await packageRun()).read),
   onwrite: async () => warm((await packageRun()).handed),
-  "engine-cold": async () => timed(await engine(false)),
-  "engine-warm": async () => warm(await engine(false)),
-  "engine-sliced": async () => warm(await engine(true)),
+  "engine-cold": async () => timed(engine(false)),
+  "engine-warm": async () => warm(engine(false)),
+  "engine-sliced": async () => warm(engine(true)),
   "string-cold": async () => timed(region),
   "string-warm": async () => warm(region),
 };
