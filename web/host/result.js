@@ -31,6 +31,29 @@ function joined(text, more, what) {
   }
 }
 
+// The text of a write of SHORT_WRITE bytes or fewer, all of them ASCII, as
+// a single conversion's line is; null for any other. String.fromCharCode,
+// given each byte as an argument, makes the string within the engine, with
+// no call out to a decoder: run(["255", "=16"]) takes some seven eighths
+// of the time it takes through Node's decoder. Written out for SHORT_WRITE
+// bytes and cut to the write's length, it reads no byte outside memory and
+// keeps none past the write.
+const SHORT_WRITE = 32;
+function shortAscii(b, at, length) {
+  if (length > SHORT_WRITE || at + SHORT_WRITE > b.length) return null;
+  let bits = 0;
+  for (let i = at; i < at + length; ++i) bits |= b[i];
+  if (bits >= 0x80) return null;
+  // biome-ignore format: the bytes in rows of eight
+  const text = String.fromCharCode(
+    b[at + 0], b[at + 1], b[at + 2], b[at + 3], b[at + 4], b[at + 5], b[at + 6], b[at + 7],
+    b[at + 8], b[at + 9], b[at + 10], b[at + 11], b[at + 12], b[at + 13], b[at + 14], b[at + 15],
+    b[at + 16], b[at + 17], b[at + 18], b[at + 19], b[at + 20], b[at + 21], b[at + 22], b[at + 23],
+    b[at + 24], b[at + 25], b[at + 26], b[at + 27], b[at + 28], b[at + 29], b[at + 30], b[at + 31],
+  );
+  return length === SHORT_WRITE ? text : text.slice(0, length);
+}
+
 const STREAM_NAMES = { 1: "standard output", 2: "standard error" };
 
 // Each write to onWrite as a copy that it may keep.
@@ -57,6 +80,7 @@ class HandedOn {
 const STAGE_FROM = 16 * 1024;
 const STAGED_AT_MOST = 64 * 1024 * 1024;
 const FIRST_STAGING_BYTES = 1024 * 1024;
+const CAN_RESIZE = "resize" in ArrayBuffer.prototype;
 let spareStaging = null;
 
 // The texts of both streams and, once both have some, the pieces in the
@@ -91,7 +115,7 @@ class Collected {
   decodeAndKeep(fd, bytes, at, length) {
     const streaming = fd === 1 ? this.outDecoder : this.errDecoder;
     if (streaming === null && bytes[at + length - 1] < 0x80)
-      this.keep(fd, this.decode(bytes, at, length));
+      this.keep(fd, shortAscii(bytes, at, length) ?? this.decode(bytes, at, length));
     else
       this.keep(
         fd,
@@ -180,7 +204,7 @@ export function runResult(host, words, onWrite, decode = undefined) {
     const status = host.call(words, new HandedOn(onWrite));
     return { stdout: "", stderr: "", output: "", status };
   }
-  const growsInPlace = decode !== undefined && "resize" in ArrayBuffer.prototype;
+  const growsInPlace = decode !== undefined && CAN_RESIZE;
   const collected = new Collected(decode ?? decodedWithView, growsInPlace);
   const status = host.call(words, collected);
   collected.end();
