@@ -54,6 +54,10 @@ function shortAscii(b, at, length) {
   return length === SHORT_WRITE ? text : text.slice(0, length);
 }
 
+// The text of a write of whole characters: shortAscii's, or decode's.
+const wholeText = (bytes, at, length, decode) =>
+  shortAscii(bytes, at, length) ?? decode(bytes, at, length);
+
 const STREAM_NAMES = { 1: "standard output", 2: "standard error" };
 
 // Each write to onWrite as a copy that it may keep.
@@ -84,50 +88,93 @@ const CAN_RESIZE = "resize" in ArrayBuffer.prototype;
 let spareStaging = null;
 
 // The texts of both streams and, once both have some, the pieces in the
-// order written: fd, text, fd, text... Each write is decoded as it comes,
-// or staged (above), so that a character split between two writes stays
-// whole. A streaming decode costs twice a plain one, so a stream gets a
-// decoder of its own only once a write to it ends inside a character.
+// order written: fd, text, fd, text... A write that ends in ASCII, with
+// nothing staged and no character left split, is decoded at once, as
+// nearly every write of a run is; the first other one (long, or ending
+// inside a character) hands itself and every later write to a Decoding,
+// which keeps them in order. A run of a few numbers, which needs none,
+// then costs this small object and this short write alone.
 class Collected {
-  constructor(decode, growsInPlace) {
+  constructor(decode) {
     this.decode = decode;
-    this.growsInPlace = growsInPlace;
     this.stdout = "";
     this.stderr = "";
     this.pieces = null;
-    this.outDecoder = null;
-    this.errDecoder = null;
-    this.staging = null;
-    this.staged = 0;
+    this.decoding = null;
     this.terminal = false;
   }
 
   write(fd, memory, at, length) {
-    if (fd === 1 && (this.staged > 0 || length >= STAGE_FROM)) {
-      this.stage(memory, at, length);
-    } else {
-      this.unstage(); // what was staged came first
-      this.decodeAndKeep(fd, memory, at, length);
+    if (this.decoding === null) {
+      if (length < STAGE_FROM && memory[at + length - 1] < 0x80) {
+        this.keep(fd, wholeText(memory, at, length, this.decode));
+        return length;
+      }
+      this.decoding = new Decoding(this.decode);
     }
+    this.decoding.write(this, fd, memory, at, length);
     return length;
   }
 
-  decodeAndKeep(fd, bytes, at, length) {
+  keep(fd, text) {
+    if (text === "") return;
+    if (this.pieces !== null) {
+      this.pieces.push(fd, text);
+    } else if (fd === 1 ? this.stderr !== "" : this.stdout !== "") {
+      // Until now only the other stream had text: it all came first.
+      this.pieces = fd === 1 ? [2, this.stderr, 1, text] : [1, this.stdout, 2, text];
+    }
+    if (fd === 1) this.stdout = joined(this.stdout, text, STREAM_NAMES[1]);
+    else this.stderr = joined(this.stderr, text, STREAM_NAMES[2]);
+  }
+
+  end() {
+    if (this.decoding !== null) this.decoding.end(this);
+  }
+}
+
+// A Collected's writes from its first long one, or its first that ends
+// inside a character: each decoded as it comes, or staged (above), so that
+// a character split between two writes stays whole. A streaming decode
+// costs twice a plain one, so a stream gets a decoder of its own only once
+// a write to it ends inside a character. decode is the host's decoder of
+// whole characters, or decodedWithView, whose TextDecoder takes no view of
+// a buffer that grows in place.
+class Decoding {
+  constructor(decode) {
+    this.decode = decode;
+    this.growsInPlace = decode !== decodedWithView && CAN_RESIZE;
+    this.outDecoder = null;
+    this.errDecoder = null;
+    this.staging = null;
+    this.staged = 0;
+  }
+
+  write(collected, fd, memory, at, length) {
+    if (fd === 1 && (this.staged > 0 || length >= STAGE_FROM)) {
+      this.stage(collected, memory, at, length);
+    } else {
+      this.unstage(collected); // what was staged came first
+      this.decodeAndKeep(collected, fd, memory, at, length);
+    }
+  }
+
+  decodeAndKeep(collected, fd, bytes, at, length) {
     const streaming = fd === 1 ? this.outDecoder : this.errDecoder;
     if (streaming === null && bytes[at + length - 1] < 0x80)
-      this.keep(fd, shortAscii(bytes, at, length) ?? this.decode(bytes, at, length));
+      collected.keep(fd, wholeText(bytes, at, length, this.decode));
     else
-      this.keep(
+      collected.keep(
         fd,
         (streaming ?? this.streamingDecoder(fd)).decode(bytes.subarray(at, at + length), STREAM),
       );
   }
 
-  stage(memory, at, length) {
+  stage(collected, memory, at, length) {
     if (this.staged + length > STAGED_AT_MOST) {
-      this.unstage();
+      this.unstage(collected);
       if (length > STAGED_AT_MOST) {
-        this.decodeAndKeep(1, memory, at, length);
+        this.decodeAndKeep(collected, 1, memory, at, length);
         return;
       }
     }
@@ -158,11 +205,11 @@ class Collected {
   }
 
   // Decodes what is staged, if anything, into standard output's text.
-  unstage() {
+  unstage(collected) {
     const staged = this.staged;
     if (staged === 0) return;
     this.staged = 0;
-    this.decodeAndKeep(1, this.staging, 0, staged);
+    this.decodeAndKeep(collected, 1, this.staging, 0, staged);
   }
 
   streamingDecoder(fd) {
@@ -172,23 +219,11 @@ class Collected {
     return streaming;
   }
 
-  keep(fd, text) {
-    if (text === "") return;
-    if (this.pieces !== null) {
-      this.pieces.push(fd, text);
-    } else if (fd === 1 ? this.stderr !== "" : this.stdout !== "") {
-      // Until now only the other stream had text: it all came first.
-      this.pieces = fd === 1 ? [2, this.stderr, 1, text] : [1, this.stdout, 2, text];
-    }
-    if (fd === 1) this.stdout = joined(this.stdout, text, STREAM_NAMES[1]);
-    else this.stderr = joined(this.stderr, text, STREAM_NAMES[2]);
-  }
-
-  end() {
-    this.unstage();
+  end(collected) {
+    this.unstage(collected);
     if (this.staging !== null) spareStaging = this.staging;
-    if (this.outDecoder !== null) this.keep(1, this.outDecoder.decode());
-    if (this.errDecoder !== null) this.keep(2, this.errDecoder.decode());
+    if (this.outDecoder !== null) collected.keep(1, this.outDecoder.decode());
+    if (this.errDecoder !== null) collected.keep(2, this.errDecoder.decode());
   }
 }
 
@@ -204,8 +239,7 @@ export function runResult(host, words, onWrite, decode = undefined) {
     const status = host.call(words, new HandedOn(onWrite));
     return { stdout: "", stderr: "", output: "", status };
   }
-  const growsInPlace = decode !== undefined && CAN_RESIZE;
-  const collected = new Collected(decode ?? decodedWithView, growsInPlace);
+  const collected = new Collected(decode ?? decodedWithView);
   const status = host.call(words, collected);
   collected.end();
   const { stdout, stderr } = collected;
