@@ -92,8 +92,8 @@ let spareStaging = null;
 // nothing staged and no character left split, is decoded at once, as
 // nearly every write of a run is; the first other one (long, or ending
 // inside a character) hands itself and every later write to a Decoding,
-// which keeps them in order. A run of a few numbers, which needs none,
-// then costs this small object and this short write alone.
+// which keeps them in order. A run that needs no Decoding, as one of a
+// few numbers does, costs this small object and this short write alone.
 class Collected {
   constructor(decode) {
     this.decode = decode;
